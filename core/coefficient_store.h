@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+// One cell of the augmented matrix: unset (its value is 0) or holding a text exactly as the
+// prompt returned it, which may be the empty text (no number).
+class CoefficientEntry {
+ public:
+  bool IsSet() const { return text_.has_value(); }
+  // The text held; the empty text for an unset entry.
+  const std::string& Text() const;
+  void Set(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::optional<std::string> text_;
+};
+
+// n rows (equations) by n + 1 columns, both numbered from 1; column n + 1 holds the constant terms.
+class CoefficientStore {
+ public:
+  explicit CoefficientStore(int n);
+
+  int n() const { return n_; }
+  void SetText(int row, int column, std::string text);
+  const CoefficientEntry& EntryAt(int row, int column) const;
+
+ private:
+  std::size_t IndexOf(int row, int column) const;
+
+  int n_;
+  std::vector<CoefficientEntry> entries_;
+};
+
+// "a" followed by the row and column digits: how an entry is named on screen and in reports.
+std::string EntryName(int row, int column);
+
+}  // namespace solver

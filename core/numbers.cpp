@@ -1,0 +1,161 @@
+#include "core/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "core/failure.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+
+// Reads the text left to right, consuming what each step accepts.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : rest_(text) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  bool Take(std::string_view token) {
+    if (!rest_.starts_with(token)) return false;
+    rest_.remove_prefix(token.size());
+    return true;
+  }
+
+  bool TakeDigit(char& digit) {
+    if (rest_.empty() || rest_.front() < '0' || rest_.front() > '9') return false;
+    digit = rest_.front();
+    rest_.remove_prefix(1);
+    return true;
+  }
+
+  void SkipBlanks() {
+    while (Take(" ") || Take("\t") || Take(kNoBreakSpace)) {
+    }
+  }
+
+  // '+', '-' or U+2212; gives true for a minus.
+  bool TakeSign() {
+    if (Take("-") || Take(kMinusSign)) return true;
+    Take("+");
+    return false;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// The text rewritten into the one form std::from_chars reads ("-123.45e-6"), together with what
+// tells an overflow from an underflow when from_chars reports the value out of range.
+struct NormalisedNumber {
+  std::string chars;
+  // Decimal exponent of the leading non-zero digit, saturated far outside the double range.
+  std::int64_t leading_exponent = 0;
+};
+
+constexpr std::int64_t kExponentCap = 1'000'000'000;
+
+bool Normalise(std::string_view text, NormalisedNumber& out) {
+  Cursor cursor(text);
+  cursor.SkipBlanks();
+  if (cursor.TakeSign()) out.chars += '-';
+
+  std::int64_t integer_digits = 0;
+  std::int64_t digits = 0;
+  std::int64_t first_non_zero = -1;
+  bool separator_seen = false;
+  for (;;) {
+    char digit;
+    if (cursor.TakeDigit(digit)) {
+      if (first_non_zero < 0 && digit != '0') first_non_zero = digits;
+      ++digits;
+      if (!separator_seen) ++integer_digits;
+      out.chars += digit;
+    } else if (!separator_seen && (cursor.Take(".") || cursor.Take(","))) {
+      separator_seen = true;
+      out.chars += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+
+  std::int64_t exponent = 0;
+  if (cursor.Take("e") || cursor.Take("E")) {
+    const bool negative = cursor.TakeSign();
+    out.chars += negative ? "e-" : "e";
+    char digit;
+    bool any = false;
+    while (cursor.TakeDigit(digit)) {
+      any = true;
+      out.chars += digit;
+      if (exponent < kExponentCap) exponent = exponent * 10 + (digit - '0');
+    }
+    if (!any) return false;
+    if (negative) exponent = -exponent;
+  }
+  cursor.SkipBlanks();
+  if (!cursor.AtEnd()) return false;
+
+  if (first_non_zero >= 0) out.leading_exponent = integer_digits - 1 - first_non_zero + exponent;
+  return true;
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text, std::string_view place) {
+  NormalisedNumber number;
+  if (!Normalise(text, number)) {
+    throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
+  }
+  const char* first = number.chars.data();
+  const char* last = first + number.chars.size();
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
+    // be out of range upwards.
+    if (number.leading_exponent >= 0) {
+      throw Failure(FailureKind::kOverflow, std::string(place), std::string(text));
+    }
+    return number.chars.front() == '-' ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != last) {
+    throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
+  }
+  return value;
+}
+
+float ToSingle(double value, std::string_view place) {
+  const float single = static_cast<float>(value);
+  if (std::isinf(single) && !std::isinf(value)) {
+    throw Failure(FailureKind::kOverflow, std::string(place));
+  }
+  return single;
+}
+
+std::string SingleToText(float value) {
+  if (value == 0) return "0";
+  const float magnitude = std::fabs(value);
+  const bool plain = magnitude >= 1e-4f && magnitude < 1e9f;
+  char buffer[64];
+  // Fixed notation prints integers beyond 2^24 with all their digits instead of padding the
+  // shortest ones with zeros, so no digit is invented.
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value,
+                    plain ? std::chars_format::fixed : std::chars_format::scientific);
+  std::string text(buffer, result.ptr);
+  for (char& c : text) {
+    if (c == '.') c = ',';
+  }
+  return text;
+}
+
+std::string IntegerToText(int value) { return std::to_string(value); }
+
+}  // namespace solver

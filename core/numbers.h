@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solver {
+
+// The conversions between texts and numbers. All of them are locale-free: a Bulgarian desktop
+// session must not change what a text means or how a number is written.
+
+// The correctly rounded double of a decimal text. Accepted, in this order: optional blanks (space,
+// tab, no-break space), an optional sign (+, - or the minus sign U+2212), digits with at most one
+// decimal separator (point or comma), an optional exponent (e or E, optional sign, digits),
+// optional blanks. Anything else, the empty text included, is a conversion failure at `place`; a
+// value beyond the double range is an overflow failure at `place`; one below it becomes subnormal
+// or zero.
+double TextToNumber(std::string_view text, std::string_view place);
+
+// Round to nearest, ties to even; an overflow failure at `place` when the rounded value is beyond
+// the single range.
+float ToSingle(double value, std::string_view place);
+
+// The shortest digits that read back as the same single, with a decimal comma: plain notation for
+// magnitudes from 0,0001 up to below 10^9 (integers exact, "134217728"), exponent notation outside
+// it ("1e+30", "1e-05"). Both zeros are written "0".
+std::string SingleToText(float value);
+
+std::string IntegerToText(int value);
+
+}  // namespace solver

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the full build, the solver core built with -O3
+# -march=native (fused multiply-adds would show as failures), and the core under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" test
+jobs=$(nproc)
+
+stage() {
+  local dir=$1
+  shift
+  echo "== $dir"
+  cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
+  cmake --build "$root/$dir" -j "$jobs"
+  ctest --test-dir "$root/$dir" -j "$jobs" --output-on-failure
+}
+
+stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
+stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+stage build
