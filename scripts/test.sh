@@ -18,4 +18,4 @@ stage() {
 
 stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
 stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-stage build
+stage build -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF

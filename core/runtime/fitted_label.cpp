@@ -1,0 +1,60 @@
+#include "core/runtime/fitted_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace solver::runtime {
+
+FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
+  // Captions are typed by the user: never read them as markup.
+  setTextFormat(Qt::PlainText);
+}
+
+void FittedLabel::SetCaption(const QString& caption) {
+  setText(caption);
+  UpdateFullTextHints();
+}
+
+bool FittedLabel::IsReduced() const {
+  return QFontMetrics(font()).horizontalAdvance(text()) > contentsRect().width();
+}
+
+int FittedLabel::FittedPixelSize() const {
+  QFont fitted = font();
+  int size = fitted.pixelSize();
+  const int width = contentsRect().width();
+  while (size > kMinimumPixelSize) {
+    fitted.setPixelSize(size);
+    if (QFontMetrics(fitted).horizontalAdvance(text()) <= width) break;
+    --size;
+  }
+  return size;
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+  if (text().isEmpty()) return;
+  QPainter painter(this);
+  QFont fitted = font();
+  fitted.setPixelSize(FittedPixelSize());
+  painter.setFont(fitted);
+  painter.setPen(palette().color(foregroundRole()));
+  const QRect area = contentsRect();
+  const QFontMetrics metrics(fitted);
+  const QString shown = metrics.horizontalAdvance(text()) <= area.width()
+                            ? text()
+                            : metrics.elidedText(text(), Qt::ElideRight, area.width());
+  painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+}
+
+void FittedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  UpdateFullTextHints();
+}
+
+void FittedLabel::UpdateFullTextHints() {
+  const QString full = IsReduced() ? text() : QString();
+  setToolTip(full);
+  setAccessibleDescription(full);
+}
+
+}  // namespace solver::runtime

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+namespace solver::runtime {
+
+// A label that never cuts a number off silently: a caption wider than the label is drawn in the
+// same face at a smaller size, down to a readable minimum, and only then elided; the label then
+// carries the whole caption as its tooltip and accessible description.
+class FittedLabel : public QLabel {
+ public:
+  explicit FittedLabel(QWidget* parent);
+
+  void SetCaption(const QString& caption);
+  // True when the caption does not fit at the label's own font size.
+  bool IsReduced() const;
+  // The pixel size the caption is drawn at.
+  int FittedPixelSize() const;
+
+  static constexpr int kMinimumPixelSize = 9;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void UpdateFullTextHints();
+};
+
+}  // namespace solver::runtime

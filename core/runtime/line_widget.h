@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace solver::runtime {
+
+// A straight segment between two points of its container, drawn in the text colour.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(QWidget* container, QPoint from, QPoint to);
+
+  QPoint from() const { return from_; }
+  QPoint to() const { return to_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPoint from_;
+  QPoint to_;
+};
+
+}  // namespace solver::runtime
