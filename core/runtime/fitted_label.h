@@ -8,6 +8,8 @@ namespace solver::runtime {
 // same face at a smaller size, down to a readable minimum, and only then elided; the label then
 // carries the whole caption as its tooltip and accessible description.
 class FittedLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit FittedLabel(QWidget* parent);
 

@@ -7,6 +7,8 @@ namespace solver::runtime {
 
 // A straight segment between two points of its container, drawn in the text colour.
 class LineWidget : public QWidget {
+  Q_OBJECT
+
  public:
   LineWidget(QWidget* container, QPoint from, QPoint to);
 

@@ -55,8 +55,11 @@ class PaletteWatcher : public QObject {
  public:
   PaletteWatcher(QObject* parent, std::function<void()> on_change)
       : QObject(parent), on_change_(std::move(on_change)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ApplicationPaletteChange) on_change_();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+      on_change_();
+    }
     return false;
   }
 
@@ -140,7 +143,8 @@ void QtFormRuntime::Build() {
   if (!tab_chain.empty()) tab_chain.front().second->setFocus();
 
   ApplyColours();
-  window->installEventFilter(new PaletteWatcher(window, [this] { ApplyColours(); }));
+  QCoreApplication::instance()->installEventFilter(
+      new PaletteWatcher(window, [this] { ApplyColours(); }));
 }
 
 void QtFormRuntime::ApplyColours() {

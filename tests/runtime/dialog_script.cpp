@@ -4,7 +4,28 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Key by key, as a keyboard would send them; characters beyond ASCII (the minus sign, Cyrillic)
+// arrive as key events that carry only their text.
+void TypeText(QWidget* field, const QString& text) {
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const QChar c = text[k];
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      QTest::keyClick(field, c.toLatin1());
+      continue;
+    }
+    QString character(c);
+    if (c.isHighSurrogate() && k + 1 < text.size()) character += text[++k];
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, character, Qt::NoModifier);
+  }
+}
+
+}  // namespace
 
 DialogScript::DialogScript() {
   timer_.setInterval(5);
@@ -34,6 +55,11 @@ void DialogScript::Poll() {
   auto* box = qobject_cast<QMessageBox*>(modal);
   if (prompt != nullptr) seen << prompt->windowTitle() + "|" + prompt->labelText();
   if (box != nullptr) seen << box->windowTitle() + "|" + box->text();
+  QStringList texts;
+  for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+    if (button->isVisible()) texts << button->text();
+  }
+  buttons << texts.join(",");
   if (steps_.empty()) {
     unexpected << seen.value(seen.size() - 1, modal->metaObject()->className());
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
@@ -43,11 +69,13 @@ void DialogScript::Poll() {
   steps_.pop_front();
   if (prompt != nullptr && step.kind != Step::kAcceptMessage) {
     if (on_prompt) on_prompt();
+    // Typed as a user would: into the field that has the focus, then Enter or Escape.
+    QLineEdit* field = prompt->findChild<QLineEdit*>();
     if (step.kind == Step::kCancel) {
-      prompt->reject();
+      QTest::keyClick(field, Qt::Key_Escape);
     } else {
-      prompt->setTextValue(step.text);
-      prompt->accept();
+      TypeText(field, step.text);
+      QTest::keyClick(field, Qt::Key_Return);
     }
   } else if (box != nullptr && step.kind == Step::kAcceptMessage) {
     box->buttons().first()->click();

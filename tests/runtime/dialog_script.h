@@ -18,14 +18,15 @@ class DialogScript : public QObject {
 
   DialogScript();
 
-  DialogScript& Type(const QString& text);  // answer a prompt with OK
-  DialogScript& Cancel();                   // answer a prompt with Cancel
+  DialogScript& Type(const QString& text);  // type into a prompt, then Enter
+  DialogScript& Cancel();                   // Escape in a prompt
   DialogScript& AcceptMessage();            // dismiss a message box
 
   bool Done() const { return steps_.empty(); }
 
-  // What each prompt and box showed: a prompt's label and title, a box's title and text.
+  // What each prompt and box showed: "title|text", and the texts of its buttons.
   QStringList seen;
+  QStringList buttons;
   // Called while each prompt waits, before it is answered.
   std::function<void()> on_prompt;
   QStringList unexpected;

@@ -1,0 +1,160 @@
+// Whole runs through the real window and the real modal dialogs, answered as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "core/runtime/qt_form_runtime.h"
+#include "tests/runtime/dialog_script.h"
+#include "tests/runtime/program_forms.h"
+
+namespace solver::runtime {
+namespace {
+
+const QString kPromptSeen = "вход:|ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ";
+
+class EndToEndTest : public ::testing::TestWithParam<ProgramForm> {
+ protected:
+  void SetUp() override {
+    runtime_ = std::make_unique<QtFormRuntime>(GetParam().form, GetParam().layout);
+    runtime_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime_->window()));
+  }
+
+  const WindowLayout& layout() const { return GetParam().layout; }
+  int n() const { return layout().n; }
+  QString Caption(const std::string& label) const {
+    return static_cast<QLabel*>(runtime_->Control(label))->text();
+  }
+  QStringList Results() const {
+    QStringList texts;
+    for (const auto& label : layout().result_labels) texts << Caption(label);
+    return texts;
+  }
+  void Click(const char* button) {
+    QTest::mouseClick(runtime_->Control(button), Qt::LeftButton);
+    EXPECT_TRUE(script_.Done()) << "a dialog the script waited for did not come";
+    EXPECT_TRUE(script_.unexpected.isEmpty()) << script_.unexpected.join("; ").toStdString();
+  }
+  // Answers the n(n + 1) prompts of an entry run with the texts, row by row.
+  void Enter(const QStringList& texts) {
+    for (const QString& text : texts) text.isNull() ? script_.Cancel() : script_.Type(text);
+    Click("Command1");
+  }
+  void SolveExpectingMessage(const QString& message) {
+    script_.seen.clear();
+    script_.AcceptMessage();
+    Click("Command2");
+    EXPECT_EQ(script_.seen, QStringList{"РЕЗУЛТАТ:|" + message});
+    EXPECT_EQ(script_.buttons.last(), "OK");
+  }
+
+  std::unique_ptr<QtFormRuntime> runtime_;
+  DialogScript script_;
+};
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+  QStringList list;
+  for (const char* text : texts) list << (text == nullptr ? QString() : QString::fromUtf8(text));
+  return list;
+}
+
+// While each prompt waits the index labels name its entry; the typed texts appear after the last.
+TEST_P(EndToEndTest, EntryRunShowsWhichEntryIsAsked) {
+  QStringList indexes;
+  QStringList coefficient_while_prompting;
+  script_.on_prompt = [&] {
+    indexes << Caption(layout().row_index_label) + Caption(layout().column_index_label);
+    coefficient_while_prompting << Caption(layout().coefficient_labels[0][0]);
+  };
+  QStringList texts;
+  QStringList expected_indexes;
+  for (int i = 1; i <= n(); ++i) {
+    for (int j = 1; j <= n() + 1; ++j) {
+      texts << QString("−%1,5").arg(i * 10 + j);
+      expected_indexes << QString("%1%2").arg(i).arg(j);
+    }
+  }
+  Enter(texts);
+  EXPECT_EQ(indexes, expected_indexes);
+  EXPECT_EQ(script_.seen, QStringList(QList<QString>(texts.size(), kPromptSeen)));
+  EXPECT_EQ(script_.buttons.first(), "OK,Отказ");
+  EXPECT_EQ(coefficient_while_prompting, QStringList(QList<QString>(texts.size(), "a11")));
+  EXPECT_EQ(Caption(layout().coefficient_labels[0][0]), "−11,5");
+  EXPECT_EQ(Caption(layout().coefficient_labels[n() - 1][n()]), texts.last());
+  EXPECT_EQ(Caption(layout().row_index_label), "");
+  EXPECT_EQ(Caption(layout().column_index_label), "");
+}
+
+TEST_P(EndToEndTest, EachVerdict) {
+  if (n() == 3) {
+    Enter(Texts({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"}));
+    Click("Command2");
+    EXPECT_EQ(Results(), (QStringList{"1", "2", "3"}));
+    Enter(Texts({"1", "1", "1", "1", "1", "1", "1", "2", "0", "1", "0", "0"}));
+    SolveExpectingMessage("Системата няма решение!");
+    Enter(Texts({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
+  } else {
+    Enter(Texts({"3", "0", "1", "0", "3", "2"}));
+    Click("Command2");
+    EXPECT_EQ(Results(), (QStringList{"0,33333334", "0,6666667"}));
+    Enter(Texts({"0", "1", "1", "0", "-1", "1"}));
+    SolveExpectingMessage("Системата няма решение!");
+    Enter(Texts({"1", "2", "3", "2", "4", "6"}));
+  }
+  SolveExpectingMessage("Системата има безброй решения!");
+  // Messages leave the last results in place.
+  EXPECT_EQ(Results()[0], n() == 3 ? "1" : "0,33333334");
+}
+
+// A cancelled prompt is an empty entry: the solve reports it, changes nothing, and the window
+// goes on working.
+TEST_P(EndToEndTest, FailureIsReportedAndTheWindowGoesOn) {
+  QStringList texts = n() == 3 ? Texts({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"})
+                               : Texts({"1", "0", "4", "0", "1", "5"});
+  texts[1] = QString();  // Escape at the prompt for a12
+  Enter(texts);
+  EXPECT_EQ(Caption(layout().coefficient_labels[0][1]), "");
+  script_.seen.clear();
+  script_.AcceptMessage();
+  Click("Command2");
+  ASSERT_EQ(script_.seen.size(), 1);
+  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a12 е празен")) << script_.seen[0].toStdString();
+  EXPECT_EQ(Results(), QStringList(QList<QString>(n(), "")));
+  ASSERT_NE(runtime_->window(), nullptr);
+  EXPECT_TRUE(runtime_->window()->isVisible());
+
+  texts[1] = "0";
+  Enter(texts);
+  Click("Command2");
+  EXPECT_EQ(Results(), n() == 3 ? (QStringList{"1", "2", "3"}) : (QStringList{"4", "5"}));
+}
+
+TEST_P(EndToEndTest, ClearThenSolveAgainThenClose) {
+  if (n() == 3) {
+    Enter(Texts({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"}));
+  } else {
+    Enter(Texts({"2", "3", "8", "1", "-1", "-1"}));
+  }
+  Click("Command2");
+  const QStringList results = Results();
+  Click("Command3");
+  EXPECT_EQ(Results(), QStringList(QList<QString>(n(), "")));
+  EXPECT_EQ(Caption(layout().coefficient_labels[0][0]), "a11");
+  Click("Command2");
+  EXPECT_EQ(Results(), results);
+
+  QPointer<QWidget> window = runtime_->window();
+  Click("Command4");
+  QTest::qWait(0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(runtime_->window(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndToEndTest, ::testing::ValuesIn(ProgramForms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace solver::runtime
