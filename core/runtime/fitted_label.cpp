@@ -38,8 +38,10 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   fitted.setPixelSize(FittedPixelSize());
   painter.setFont(fitted);
   painter.setPen(palette().color(foregroundRole()));
-  const QRect area = contentsRect();
   const QFontMetrics metrics(fitted);
+  // A reduced caption keeps the baseline of its label's own size, in line with its neighbours.
+  const int baseline_shift = QFontMetrics(font()).ascent() - metrics.ascent();
+  const QRect area = contentsRect().adjusted(0, baseline_shift, 0, 0);
   const QString shown = metrics.horizontalAdvance(text()) <= area.width()
                             ? text()
                             : metrics.elidedText(text(), Qt::ElideRight, area.width());

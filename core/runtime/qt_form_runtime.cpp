@@ -11,6 +11,7 @@
 #include "core/failure_report.h"
 #include "core/runtime/caption_button.h"
 #include "core/runtime/dialogs.h"
+#include "core/runtime/form_window.h"
 #include "core/runtime/line_widget.h"
 #include "core/runtime/system_colours.h"
 #include "core/runtime/twips.h"
@@ -82,7 +83,7 @@ QtFormRuntime::QtFormRuntime(FormDescription form, const WindowLayout& layout)
 QtFormRuntime::~QtFormRuntime() { delete window_.data(); }
 
 void QtFormRuntime::Build() {
-  auto* window = new QWidget;
+  auto* window = new FormWindow;
   window_ = window;
   window->setObjectName(ToQString(form_.name));
   window->setWindowTitle(ToQString(form_.caption));

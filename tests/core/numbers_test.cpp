@@ -211,7 +211,8 @@ TEST(NumbersTest, IgnoreTheProcessLocale) {
       break;
     }
   }
-  if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is available";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(TextToNumber("1.5", "a11"), 1.5);
   EXPECT_EQ(TextToNumber("1,5", "a11"), 1.5);
   EXPECT_EQ(SingleToText(1.5f), "1,5");
