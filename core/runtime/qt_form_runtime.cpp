@@ -224,13 +224,17 @@ void QtFormRuntime::ReportFailure(const Failure& failure) {
                 QString::fromStdString(FailureReportText(failure)));
 }
 
-int StartProgram(int argc, char** argv, const FormDescription& form, const WindowLayout& layout) {
-  QApplication application(argc, argv);
+QIcon ProgramIcon() {
   QIcon icon;
   for (const char* size : {"16", "32", "48"}) {
     icon.addFile(QString(":/solver/icons/window-icon-%1.png").arg(size));
   }
-  QApplication::setWindowIcon(icon);
+  return icon;
+}
+
+int StartProgram(int argc, char** argv, const FormDescription& form, const WindowLayout& layout) {
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(ProgramIcon());
   QtFormRuntime runtime(form, layout);
   runtime.Show();
   return QApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -48,6 +49,9 @@ class QtFormRuntime final : public FormServices {
   std::unique_ptr<SolverWindow> solver_window_;
   bool handler_running_ = false;
 };
+
+// The picture of a small window that both programs show as their icon.
+QIcon ProgramIcon();
 
 // Creates the application and the window, shows it and runs the event loop until the window is
 // unloaded; gives the program's exit code.

@@ -225,6 +225,24 @@ TEST(WindowTest, LongButtonCaptionWrapsOntoTwoLines) {
   }
 }
 
+TEST(WindowTest, IconIsASmallWindowAtEachSize) {
+  const QIcon icon = ProgramIcon();
+  for (int size : {16, 32, 48}) {
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+  }
+}
+
+// Closing through the frame unloads the window as the close button does, running no operation.
+TEST(WindowTest, ClosingThroughTheFrameUnloadsTheWindow) {
+  QtFormRuntime runtime(bisolve::Form(), bisolve::Layout());
+  runtime.Show();
+  QPointer<QWidget> window = runtime.window();
+  EXPECT_TRUE(window->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(runtime.window(), nullptr);
+}
+
 TEST(WindowTest, UnknownLabelIsARefusedCall) {
   QtFormRuntime runtime(trisolve::Form(), trisolve::Layout());
   try {
