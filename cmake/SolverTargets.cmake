@@ -6,3 +6,15 @@ function(solver_target_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
 endfunction()
+
+# A program is its window table (a library the tests share) and a main that hands it to the
+# form runtime.
+function(solver_add_program name)
+  add_library(${name}_form STATIC ${name}_form.cpp)
+  target_link_libraries(${name}_form PUBLIC solver_core)
+  solver_target_warnings(${name}_form)
+
+  qt_add_executable(${name} WIN32 MACOSX_BUNDLE main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_form solver_runtime)
+  solver_target_warnings(${name})
+endfunction()
