@@ -30,7 +30,10 @@ std::size_t CoefficientStore::IndexOf(int row, int column) const {
 }
 
 std::string EntryName(int row, int column) {
-  return "a" + std::to_string(row) + std::to_string(column);
+  std::string name = "a";
+  name += std::to_string(row);
+  name += std::to_string(column);
+  return name;
 }
 
 }  // namespace solver

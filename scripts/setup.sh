@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ make cmake pkg-config binutils qt6-base-dev fonts-liberation2)
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi)
+  packages+=(libgtest-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi
+            desktop-file-utils appstream lintian dpkg-dev file gzip)
 fi
 
 missing=()

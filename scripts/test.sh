@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full build, the solver core built with -O3
-# -march=native (fused multiply-adds would show as failures), and the core under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: the solver core built with -O3 -march=native (fused
+# multiply-adds would show as failures), the core under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the Debian package with its checks, and the full build with all
+# its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
@@ -18,4 +19,10 @@ stage() {
 
 stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
 stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+echo "== build-package"
+cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF >/dev/null
+cmake --build "$root/build-package" -j "$jobs"
+"$root/packaging/check-package.sh" "$root/build-package"
+
 stage build -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF
