@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
-#include <vector>
+#include <optional>
 
 #include "core/failure.h"
 #include "core/numbers.h"
@@ -11,7 +11,6 @@
 namespace solver {
 namespace {
 
-// A factor names its entry by row and column digits: 23 is a23.
 template <std::size_t kFactors, std::size_t kTerms>
 struct DeterminantTerms {
   std::string_view name;
@@ -37,15 +36,32 @@ constexpr DeterminantTerms<2, 2> kTwoUnknowns[] = {
     {"Dy", {{{11, 23}, {21, 13}}}},
 };
 
-// An entry's value at one use: 0 when unset, else its text converted now, so that a text that is
-// no number fails at its first use in the order of evaluation and not before.
-double ValueAt(const CoefficientStore& store, int factor) {
-  const int row = factor / 10;
-  const int column = factor % 10;
-  const CoefficientEntry& entry = store.EntryAt(row, column);
-  if (!entry.IsSet()) return 0;
-  return TextToNumber(entry.Text(), EntryName(row, column));
-}
+// The values of the entries during one solve. An entry's value is taken at each of its uses: 0
+// when unset, else its text converted. The conversion gives the same value at every use, so each
+// text is converted at its first use only; a text that is no number therefore fails at its first
+// use in the order of evaluation, and not before.
+class EntryValues {
+ public:
+  explicit EntryValues(const CoefficientStore& store) : store_(store) {}
+
+  // A factor names its entry by row and column digits: 23 is a23.
+  double At(int factor) {
+    const int row = factor / 10;
+    const int column = factor % 10;
+    std::optional<double>& value = values_[static_cast<std::size_t>((row - 1) * 4 + column - 1)];
+    if (!value) {
+      const CoefficientEntry& entry = store_.EntryAt(row, column);
+      // Rows and columns are single digits, so the entry's name ("a23") needs no allocation.
+      const char name[] = {'a', static_cast<char>('0' + row), static_cast<char>('0' + column)};
+      value = entry.IsSet() ? TextToNumber(entry.Text(), std::string_view(name, 3)) : 0.0;
+    }
+    return *value;
+  }
+
+ private:
+  const CoefficientStore& store_;
+  std::array<std::optional<double>, 12> values_;
+};
 
 // Operands are always finite, so a non-finite result can only be an overflow.
 double InRange(double value, std::string_view quantity) {
@@ -56,13 +72,13 @@ double InRange(double value, std::string_view quantity) {
 // Terms are products (first x second) x third, combined strictly left to right starting from t1
 // itself (so a negative zero t1 survives), each step one rounded double operation.
 template <std::size_t kFactors, std::size_t kTerms>
-double Evaluate(const CoefficientStore& store, const DeterminantTerms<kFactors, kTerms>& row,
+double Evaluate(EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
                 std::size_t added_terms) {
   double sum = 0;
   for (std::size_t t = 0; t < kTerms; ++t) {
-    double product = ValueAt(store, row.terms[t][0]);
+    double product = values.At(row.terms[t][0]);
     for (std::size_t f = 1; f < kFactors; ++f) {
-      const double factor = ValueAt(store, row.terms[t][f]);
+      const double factor = values.At(row.terms[t][f]);
       product = InRange(product * factor, row.name);
     }
     if (t == 0) {
@@ -74,13 +90,20 @@ double Evaluate(const CoefficientStore& store, const DeterminantTerms<kFactors, 
   return sum;
 }
 
+// D, Dx, Dy (, Dz) in this order, each stored before the next is begun.
+struct StoredDeterminants {
+  std::array<float, 4> values{};
+  std::size_t count = 0;
+};
+
 template <std::size_t kFactors, std::size_t kTerms, std::size_t kRows>
-std::vector<float> StoredDeterminants(const CoefficientStore& store,
-                                      const DeterminantTerms<kFactors, kTerms> (&rows)[kRows],
-                                      std::size_t added_terms) {
-  std::vector<float> stored;
+StoredDeterminants Determinants(const CoefficientStore& store,
+                                const DeterminantTerms<kFactors, kTerms> (&rows)[kRows],
+                                std::size_t added_terms) {
+  EntryValues values(store);
+  StoredDeterminants stored;
   for (const auto& row : rows) {
-    stored.push_back(ToSingle(Evaluate(store, row, added_terms), row.name));
+    stored.values[stored.count++] = ToSingle(Evaluate(values, row, added_terms), row.name);
   }
   return stored;
 }
@@ -95,8 +118,10 @@ float Quotient(float numerator, float denominator, std::string_view unknown) {
 
 SolveOutcome CramerSolver::Solve(const CoefficientStore& store) const {
   const bool three = store.n() == 3;
-  const std::vector<float> d = three ? StoredDeterminants(store, kThreeUnknowns, kSarrusAdded)
-                                     : StoredDeterminants(store, kTwoUnknowns, kCrossAdded);
+  const StoredDeterminants stored = three
+                                         ? Determinants(store, kThreeUnknowns, kSarrusAdded)
+                                         : Determinants(store, kTwoUnknowns, kCrossAdded);
+  const auto& d = stored.values;
   SolveOutcome outcome;
   outcome.D = d[0];
   outcome.Dx = d[1];
@@ -105,7 +130,7 @@ SolveOutcome CramerSolver::Solve(const CoefficientStore& store) const {
 
   if (outcome.D == 0) {
     bool all_zero = true;
-    for (std::size_t k = 1; k < d.size(); ++k) all_zero = all_zero && d[k] == 0;
+    for (std::size_t k = 1; k < stored.count; ++k) all_zero = all_zero && d[k] == 0;
     outcome.verdict = all_zero ? Verdict::kInfinite : Verdict::kInconsistent;
     return outcome;
   }

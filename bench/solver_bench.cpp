@@ -1,0 +1,117 @@
+// The solver's cost per solve against a floor that does only the unavoidable work of one solve.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "core/coefficient_store.h"
+#include "core/cramer_solver.h"
+#include "core/numbers.h"
+
+namespace {
+
+// What a user types: short decimals, some with a comma.
+constexpr std::array<const char*, 12> kThree = {"2",   "-1,5", "3", "7,25", "0,5", "4",
+                                                "-2",  "1",    "1", "10",   "3,5", "-6"};
+constexpr std::array<const char*, 6> kTwo = {"2", "3", "8", "1", "-1,5", "-1"};
+
+solver::CoefficientStore Store(int n) {
+  solver::CoefficientStore store(n);
+  for (int k = 0; k < n * (n + 1); ++k) {
+    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, n == 3 ? kThree[k] : kTwo[k]);
+  }
+  return store;
+}
+
+void BM_Solve3(benchmark::State& state) {
+  const solver::CoefficientStore store = Store(3);
+  const solver::CramerSolver solver;
+  for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(store));
+}
+BENCHMARK(BM_Solve3);
+
+void BM_Solve2(benchmark::State& state) {
+  const solver::CoefficientStore store = Store(2);
+  const solver::CramerSolver solver;
+  for (auto _ : state) benchmark::DoNotOptimize(solver.Solve(store));
+}
+BENCHMARK(BM_Solve2);
+
+void BM_TextToNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* text : kThree) benchmark::DoNotOptimize(solver::TextToNumber(text, "a11"));
+  }
+  state.SetItemsProcessed(state.iterations() * kThree.size());
+}
+BENCHMARK(BM_TextToNumber);
+
+void BM_SingleToText(benchmark::State& state) {
+  const std::array<float, 4> values = {1.1428572f, -2.5f, 1e-30f, 134217728.0f};
+  for (auto _ : state) {
+    for (float value : values) benchmark::DoNotOptimize(solver::SingleToText(value));
+  }
+  state.SetItemsProcessed(state.iterations() * values.size());
+}
+BENCHMARK(BM_SingleToText);
+
+double Det3(const std::array<double, 12>& a, int c1, int c2, int c3) {
+  auto at = [&](int row, int column) { return a[row * 4 + column]; };
+  return at(0, c1) * at(1, c2) * at(2, c3) + at(0, c2) * at(1, c3) * at(2, c1) +
+         at(0, c3) * at(1, c1) * at(2, c2) - at(0, c3) * at(1, c2) * at(2, c1) -
+         at(0, c1) * at(1, c3) * at(2, c2) - at(0, c2) * at(1, c1) * at(2, c3);
+}
+
+// The unavoidable work of one solve of three unknowns: 12 short decimals read, four 3x3
+// determinants of six products each, four roundings to single, three single divisions.
+void BM_Floor(benchmark::State& state) {
+  std::array<std::string, 12> texts;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    texts[k] = kThree[k];
+    for (char& c : texts[k]) c = c == ',' ? '.' : c;
+  }
+  for (auto _ : state) {
+    std::array<double, 12> a{};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      std::from_chars(texts[k].data(), texts[k].data() + texts[k].size(), a[k]);
+    }
+    const float d = static_cast<float>(Det3(a, 0, 1, 2));
+    const float dx = static_cast<float>(Det3(a, 3, 1, 2));
+    const float dy = static_cast<float>(Det3(a, 0, 3, 2));
+    const float dz = static_cast<float>(Det3(a, 0, 1, 3));
+    benchmark::DoNotOptimize(dx / d);
+    benchmark::DoNotOptimize(dy / d);
+    benchmark::DoNotOptimize(dz / d);
+  }
+}
+BENCHMARK(BM_Floor);
+
+// Keeps each benchmark's time per iteration for the comparison with the floor.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto solve = reporter.times.find("BM_Solve3");
+  const auto floor = reporter.times.find("BM_Floor");
+  if (solve != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
+    const double ratio = solve->second / floor->second;
+    std::printf("\nSolve (3 unknowns) / floor: %.2fx   target: within 2.00x   %s\n", ratio,
+                ratio <= 2.0 ? "met" : "NOT MET");
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,54 @@
+// Any bytes as a whole system: the first byte picks two or three unknowns, the rest is split into
+// the entries' texts at each 0xFF byte (an entry beyond the given ones stays unset). A solve
+// gives a consistent outcome or fails as a conversion or an overflow, nothing else.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/cramer_solver.h"
+#include "core/failure.h"
+#include "core/numbers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int n = (data[0] & 1) ? 3 : 2;
+  solver::CoefficientStore store(n);
+  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  for (int k = 0; k < n * (n + 1) && !rest.empty(); ++k) {
+    const std::size_t cut = rest.find('\xFF');
+    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, std::string(rest.substr(0, cut)));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  try {
+    const solver::SolveOutcome outcome = solver::CramerSolver().Solve(store);
+    const bool finite = std::isfinite(outcome.D) && std::isfinite(outcome.Dx) &&
+                        std::isfinite(outcome.Dy) && std::isfinite(outcome.Dz.value_or(0));
+    if (!finite || outcome.Dz.has_value() != (n == 3)) std::abort();
+    switch (outcome.verdict) {
+      case solver::Verdict::kUnique:
+        if (outcome.D == 0 || !outcome.x || !outcome.y || outcome.z.has_value() != (n == 3)) {
+          std::abort();
+        }
+        for (const auto& unknown : outcome.Unknowns()) {
+          if (unknown && !std::isfinite(*unknown)) std::abort();
+          if (unknown) (void)solver::SingleToText(*unknown);
+        }
+        break;
+      case solver::Verdict::kInfinite:
+      case solver::Verdict::kInconsistent: {
+        const bool others_zero = outcome.Dx == 0 && outcome.Dy == 0 && outcome.Dz.value_or(0) == 0;
+        const auto expected = others_zero ? solver::Verdict::kInfinite : solver::Verdict::kInconsistent;
+        if (outcome.D != 0 || outcome.verdict != expected || outcome.x) std::abort();
+        break;
+      }
+    }
+  } catch (const solver::Failure& failure) {
+    if (failure.kind() != solver::FailureKind::kConversion &&
+        failure.kind() != solver::FailureKind::kOverflow) {
+      std::abort();
+    }
+  }
+  return 0;
+}
