@@ -89,12 +89,18 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor);
 
-// Keeps each benchmark's time per iteration for the comparison with the floor.
+// Keeps each benchmark's best time per iteration over its repetitions for the comparison with the
+// floor: on a shared machine the best run is the one least disturbed by others.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      const double time = run.GetAdjustedRealTime();
+      if (!times.contains(name) || time < times[name]) times[name] = time;
+    }
   }
   std::map<std::string, double> times;
 };
@@ -109,8 +115,9 @@ int main(int argc, char** argv) {
   const auto floor = reporter.times.find("BM_Floor");
   if (solve != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
     const double ratio = solve->second / floor->second;
-    std::printf("\nSolve (3 unknowns) / floor: %.2fx   target: within 2.00x   %s\n", ratio,
-                ratio <= 2.0 ? "met" : "NOT MET");
+    std::printf("\nSolve (3 unknowns) %.0f ns / floor %.0f ns (best of the repetitions): %.2fx"
+                "   target: within 2.00x   %s\n",
+                solve->second, floor->second, ratio, ratio <= 2.0 ? "met" : "NOT MET");
   }
   benchmark::Shutdown();
   return 0;

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
-#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/numbers.h"
@@ -11,10 +14,13 @@
 namespace solver {
 namespace {
 
+// Entry a_rc of the augmented matrix, as a place in a row-major 3 x 4 array: a(23) is a23.
+constexpr std::uint8_t a(int rc) { return static_cast<std::uint8_t>((rc / 10 - 1) * 4 + rc % 10 - 1); }
+
 template <std::size_t kFactors, std::size_t kTerms>
 struct DeterminantTerms {
   std::string_view name;
-  std::array<std::array<int, kFactors>, kTerms> terms;
+  std::array<std::array<std::uint8_t, kFactors>, kTerms> terms;
 };
 
 // Three unknowns: the rule of Sarrus, t1..t3 added and t4..t6 subtracted. The row of Dx takes its
@@ -22,58 +28,92 @@ struct DeterminantTerms {
 // so it stays as it is.
 constexpr std::size_t kSarrusAdded = 3;
 constexpr DeterminantTerms<3, 6> kThreeUnknowns[] = {
-    {"D", {{{11, 22, 33}, {12, 23, 31}, {13, 21, 32}, {13, 22, 31}, {11, 23, 32}, {12, 21, 33}}}},
-    {"Dx", {{{14, 22, 33}, {12, 23, 34}, {13, 24, 32}, {13, 22, 34}, {12, 24, 33}, {14, 23, 32}}}},
-    {"Dy", {{{11, 24, 33}, {14, 23, 31}, {13, 21, 34}, {13, 24, 31}, {11, 23, 34}, {14, 21, 33}}}},
-    {"Dz", {{{11, 22, 34}, {12, 24, 31}, {14, 21, 32}, {14, 22, 31}, {11, 24, 32}, {12, 21, 34}}}},
+    {"D", {{{a(11), a(22), a(33)}, {a(12), a(23), a(31)}, {a(13), a(21), a(32)},
+            {a(13), a(22), a(31)}, {a(11), a(23), a(32)}, {a(12), a(21), a(33)}}}},
+    {"Dx", {{{a(14), a(22), a(33)}, {a(12), a(23), a(34)}, {a(13), a(24), a(32)},
+             {a(13), a(22), a(34)}, {a(12), a(24), a(33)}, {a(14), a(23), a(32)}}}},
+    {"Dy", {{{a(11), a(24), a(33)}, {a(14), a(23), a(31)}, {a(13), a(21), a(34)},
+             {a(13), a(24), a(31)}, {a(11), a(23), a(34)}, {a(14), a(21), a(33)}}}},
+    {"Dz", {{{a(11), a(22), a(34)}, {a(12), a(24), a(31)}, {a(14), a(21), a(32)},
+             {a(14), a(22), a(31)}, {a(11), a(24), a(32)}, {a(12), a(21), a(34)}}}},
 };
 
 // Two unknowns: t1 - t2.
 constexpr std::size_t kCrossAdded = 1;
 constexpr DeterminantTerms<2, 2> kTwoUnknowns[] = {
-    {"D", {{{11, 22}, {21, 12}}}},
-    {"Dx", {{{13, 22}, {23, 12}}}},
-    {"Dy", {{{11, 23}, {21, 13}}}},
+    {"D", {{{a(11), a(22)}, {a(21), a(12)}}}},
+    {"Dx", {{{a(13), a(22)}, {a(23), a(12)}}}},
+    {"Dy", {{{a(11), a(23)}, {a(21), a(13)}}}},
 };
 
 // The values of the entries during one solve. An entry's value is taken at each of its uses: 0
-// when unset, else its text converted. The conversion gives the same value at every use, so each
-// text is converted at its first use only; a text that is no number therefore fails at its first
-// use in the order of evaluation, and not before.
+// when unset, else its text converted. Converting gives the same value, or the same failure, at
+// every use, so each text is converted once, up front, and a failure is kept and raised at the
+// text's first use in the order of evaluation, never earlier: an overflow that comes before that
+// use is still the failure reported.
 class EntryValues {
  public:
-  explicit EntryValues(const CoefficientStore& store) : store_(store) {}
-
-  // A factor names its entry by row and column digits: 23 is a23.
-  double At(int factor) {
-    const int row = factor / 10;
-    const int column = factor % 10;
-    std::optional<double>& value = values_[static_cast<std::size_t>((row - 1) * 4 + column - 1)];
-    if (!value) {
-      const CoefficientEntry& entry = store_.EntryAt(row, column);
-      // Rows and columns are single digits, so the entry's name ("a23") needs no allocation.
-      const char name[] = {'a', static_cast<char>('0' + row), static_cast<char>('0' + column)};
-      value = entry.IsSet() ? TextToNumber(entry.Text(), std::string_view(name, 3)) : 0.0;
+  explicit EntryValues(const CoefficientStore& store) {
+    const int n = store.n();
+    for (int row = 1; row <= n; ++row) {
+      for (int column = 1; column <= n + 1; ++column) {
+        const CoefficientEntry& entry = store.EntryAt(row, column);
+        if (!entry.IsSet()) continue;
+        // Rows and columns are single digits, so the entry's name ("a23") needs no allocation.
+        const char name[] = {'a', static_cast<char>('0' + row), static_cast<char>('0' + column)};
+        const std::uint8_t place = a(row * 10 + column);
+        try {
+          values_[place] = TextToNumber(entry.Text(), std::string_view(name, 3));
+        } catch (const Failure& failure) {
+          failed_ |= static_cast<std::uint16_t>(1u << place);
+          failures_.emplace_back(place, failure);
+        }
+      }
     }
-    return *value;
+  }
+
+  bool AnyFailed() const { return failed_ != 0; }
+  double Value(std::uint8_t place) const { return values_[place]; }
+
+  double At(std::uint8_t place) const {
+    if (failed_ & (1u << place)) [[unlikely]] {
+      RaiseFailureOf(place);
+    }
+    return values_[place];
   }
 
  private:
-  const CoefficientStore& store_;
-  std::array<std::optional<double>, 12> values_;
+  [[noreturn]] void RaiseFailureOf(std::uint8_t place) const {
+    for (const auto& [failed_place, failure] : failures_) {
+      if (failed_place == place) throw failure;
+    }
+    throw std::logic_error("no failure kept for the entry");
+  }
+
+  std::array<double, 12> values_{};
+  std::uint16_t failed_ = 0;
+  std::vector<std::pair<std::uint8_t, Failure>> failures_;
 };
 
+[[noreturn]] void RaiseOverflow(std::string_view quantity) {
+  throw Failure(FailureKind::kOverflow, std::string(quantity));
+}
+
 // Operands are always finite, so a non-finite result can only be an overflow.
-double InRange(double value, std::string_view quantity) {
-  if (std::isinf(value)) throw Failure(FailureKind::kOverflow, std::string(quantity));
+inline double InRange(double value, std::string_view quantity) {
+  if (std::isinf(value)) [[unlikely]] {
+    RaiseOverflow(quantity);
+  }
   return value;
 }
 
 // Terms are products (first x second) x third, combined strictly left to right starting from t1
-// itself (so a negative zero t1 survives), each step one rounded double operation.
+// itself (so a negative zero t1 survives), each step one rounded double operation. Each product
+// and sum is checked, so that an overflow and a text that is no number fail in the order in
+// which they arise.
 template <std::size_t kFactors, std::size_t kTerms>
-double Evaluate(EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
-                std::size_t added_terms) {
+double EvaluateChecked(const EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
+                       std::size_t added_terms) {
   double sum = 0;
   for (std::size_t t = 0; t < kTerms; ++t) {
     double product = values.At(row.terms[t][0]);
@@ -90,6 +130,27 @@ double Evaluate(EntryValues& values, const DeterminantTerms<kFactors, kTerms>& r
   return sum;
 }
 
+// The same operations in the same order when every entry is a number: then the only failure is
+// an overflow at this determinant, and checking once at the end finds it, since a result that
+// has overflowed stays infinite or becomes NaN through every later operation.
+template <std::size_t kFactors, std::size_t kTerms>
+double Evaluate(const EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
+                std::size_t added_terms) {
+  if (values.AnyFailed()) return EvaluateChecked(values, row, added_terms);
+  double sum = 0;
+  for (std::size_t t = 0; t < kTerms; ++t) {
+    double product = values.Value(row.terms[t][0]);
+    for (std::size_t f = 1; f < kFactors; ++f) product = product * values.Value(row.terms[t][f]);
+    if (t == 0) {
+      sum = product;
+    } else {
+      sum = t < added_terms ? sum + product : sum - product;
+    }
+  }
+  if (!std::isfinite(sum)) RaiseOverflow(row.name);
+  return sum;
+}
+
 // D, Dx, Dy (, Dz) in this order, each stored before the next is begun.
 struct StoredDeterminants {
   std::array<float, 4> values{};
@@ -100,7 +161,7 @@ template <std::size_t kFactors, std::size_t kTerms, std::size_t kRows>
 StoredDeterminants Determinants(const CoefficientStore& store,
                                 const DeterminantTerms<kFactors, kTerms> (&rows)[kRows],
                                 std::size_t added_terms) {
-  EntryValues values(store);
+  const EntryValues values(store);
   StoredDeterminants stored;
   for (const auto& row : rows) {
     stored.values[stored.count++] = ToSingle(Evaluate(values, row, added_terms), row.name);
@@ -110,7 +171,7 @@ StoredDeterminants Determinants(const CoefficientStore& store,
 
 float Quotient(float numerator, float denominator, std::string_view unknown) {
   const float quotient = numerator / denominator;
-  if (std::isinf(quotient)) throw Failure(FailureKind::kOverflow, std::string(unknown));
+  if (std::isinf(quotient)) RaiseOverflow(unknown);
   return quotient;
 }
 
@@ -119,8 +180,8 @@ float Quotient(float numerator, float denominator, std::string_view unknown) {
 SolveOutcome CramerSolver::Solve(const CoefficientStore& store) const {
   const bool three = store.n() == 3;
   const StoredDeterminants stored = three
-                                         ? Determinants(store, kThreeUnknowns, kSarrusAdded)
-                                         : Determinants(store, kTwoUnknowns, kCrossAdded);
+                                        ? Determinants(store, kThreeUnknowns, kSarrusAdded)
+                                        : Determinants(store, kTwoUnknowns, kCrossAdded);
   const auto& d = stored.values;
   SolveOutcome outcome;
   outcome.D = d[0];

@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,45 +12,6 @@
 namespace solver {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-constexpr std::string_view kMinusSign = "\xE2\x88\x92";
-
-// Reads the text left to right, consuming what each step accepts.
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : rest_(text) {}
-
-  bool AtEnd() const { return rest_.empty(); }
-
-  bool Take(std::string_view token) {
-    if (!rest_.starts_with(token)) return false;
-    rest_.remove_prefix(token.size());
-    return true;
-  }
-
-  bool TakeDigit(char& digit) {
-    if (rest_.empty() || rest_.front() < '0' || rest_.front() > '9') return false;
-    digit = rest_.front();
-    rest_.remove_prefix(1);
-    return true;
-  }
-
-  void SkipBlanks() {
-    while (Take(" ") || Take("\t") || Take(kNoBreakSpace)) {
-    }
-  }
-
-  // '+', '-' or U+2212; gives true for a minus.
-  bool TakeSign() {
-    if (Take("-") || Take(kMinusSign)) return true;
-    Take("+");
-    return false;
-  }
-
- private:
-  std::string_view rest_;
-};
-
 // The text rewritten into the one form std::from_chars reads ("-123.45e-6"), together with what
 // tells an overflow from an underflow when from_chars reports the value out of range.
 struct NormalisedNumber {
@@ -59,56 +21,114 @@ struct NormalisedNumber {
 };
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;
+constexpr std::size_t kShortText = 40;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the text left to right, each step consuming what it accepts.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return at_ == text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
+  void Skip() { ++at_; }
+  bool Take(char c) {
+    if (Peek() != c) return false;
+    ++at_;
+    return true;
+  }
+
+  // Space, tab and the no-break space U+00A0.
+  void SkipBlanks() {
+    for (;;) {
+      if (Take(' ') || Take('\t')) continue;
+      if (text_.substr(at_, 2) == "\xC2\xA0") {
+        at_ += 2;
+        continue;
+      }
+      return;
+    }
+  }
+
+  // '+', '-' or the minus sign U+2212; gives true for a minus.
+  bool TakeSign() {
+    if (Take('-')) return true;
+    if (text_.substr(at_, 3) == "\xE2\x88\x92") {
+      at_ += 3;
+      return true;
+    }
+    Take('+');
+    return false;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 bool Normalise(std::string_view text, NormalisedNumber& out) {
-  Cursor cursor(text);
-  cursor.SkipBlanks();
-  if (cursor.TakeSign()) out.chars += '-';
+  Reader reader(text);
+  reader.SkipBlanks();
+  if (reader.TakeSign()) out.chars += '-';
 
   std::int64_t integer_digits = 0;
   std::int64_t digits = 0;
   std::int64_t first_non_zero = -1;
   bool separator_seen = false;
   for (;;) {
-    char digit;
-    if (cursor.TakeDigit(digit)) {
-      if (first_non_zero < 0 && digit != '0') first_non_zero = digits;
+    const char c = reader.Peek();
+    if (IsDigit(c)) {
+      if (first_non_zero < 0 && c != '0') first_non_zero = digits;
       ++digits;
       if (!separator_seen) ++integer_digits;
-      out.chars += digit;
-    } else if (!separator_seen && (cursor.Take(".") || cursor.Take(","))) {
+      out.chars += c;
+    } else if (!separator_seen && (c == '.' || c == ',')) {
       separator_seen = true;
       out.chars += '.';
     } else {
       break;
     }
+    reader.Skip();
   }
   if (digits == 0) return false;
 
   std::int64_t exponent = 0;
-  if (cursor.Take("e") || cursor.Take("E")) {
-    const bool negative = cursor.TakeSign();
+  if (reader.Take('e') || reader.Take('E')) {
+    const bool negative = reader.TakeSign();
     out.chars += negative ? "e-" : "e";
-    char digit;
-    bool any = false;
-    while (cursor.TakeDigit(digit)) {
-      any = true;
-      out.chars += digit;
-      if (exponent < kExponentCap) exponent = exponent * 10 + (digit - '0');
+    if (!IsDigit(reader.Peek())) return false;
+    while (IsDigit(reader.Peek())) {
+      const char c = reader.Peek();
+      out.chars += c;
+      if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+      reader.Skip();
     }
-    if (!any) return false;
     if (negative) exponent = -exponent;
   }
-  cursor.SkipBlanks();
-  if (!cursor.AtEnd()) return false;
+  reader.SkipBlanks();
+  if (!reader.AtEnd()) return false;
 
   if (first_non_zero >= 0) out.leading_exponent = integer_digits - 1 - first_non_zero + exponent;
   return true;
 }
 
-}  // namespace
+// Most texts are short, an optional '-' then a digit or a separator: with each comma made a point,
+// from_chars accepts exactly what the rules accept of them (no "inf", no "nan", at most one
+// separator), so a text it reads whole and in range needs nothing more.
+bool ReadShortForm(std::string_view text, double& value) {
+  const std::size_t start = text.starts_with('-') ? 1 : 0;
+  if (text.size() > kShortText || start >= text.size()) return false;
+  if (!IsDigit(text[start]) && text[start] != '.' && text[start] != ',') return false;
+  std::array<char, kShortText> chars;
+  for (std::size_t k = 0; k < text.size(); ++k) chars[k] = text[k] == ',' ? '.' : text[k];
+  const char* last = chars.data() + text.size();
+  const auto [end, error] = std::from_chars(chars.data(), last, value);
+  return error == std::errc() && end == last;
+}
 
-double TextToNumber(std::string_view text, std::string_view place) {
+// Every other text: blanks, other signs, out of range, or no number at all.
+double ReadAnyForm(std::string_view text, std::string_view place) {
   NormalisedNumber number;
   if (!Normalise(text, number)) {
     throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
@@ -129,6 +149,14 @@ double TextToNumber(std::string_view text, std::string_view place) {
     throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
   }
   return value;
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text, std::string_view place) {
+  double value = 0;
+  if (ReadShortForm(text, value)) return value;
+  return ReadAnyForm(text, place);
 }
 
 float ToSingle(double value, std::string_view place) {
