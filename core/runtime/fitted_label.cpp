@@ -12,7 +12,8 @@ FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
 
 void FittedLabel::SetCaption(const QString& caption) {
   setText(caption);
-  UpdateFullTextHints();
+  hints_pending_ = !isVisible();
+  if (!hints_pending_) UpdateFullTextHints();
 }
 
 bool FittedLabel::IsReduced() const {
@@ -32,6 +33,7 @@ int FittedLabel::FittedPixelSize() const {
 }
 
 void FittedLabel::paintEvent(QPaintEvent*) {
+  if (hints_pending_) UpdateFullTextHints();
   if (text().isEmpty()) return;
   QPainter painter(this);
   QFont fitted = font();
@@ -50,10 +52,12 @@ void FittedLabel::paintEvent(QPaintEvent*) {
 
 void FittedLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
-  UpdateFullTextHints();
+  hints_pending_ = !isVisible();
+  if (!hints_pending_) UpdateFullTextHints();
 }
 
 void FittedLabel::UpdateFullTextHints() {
+  hints_pending_ = false;
   const QString full = IsReduced() ? text() : QString();
   setToolTip(full);
   setAccessibleDescription(full);

@@ -13,6 +13,8 @@ class FittedLabel : public QLabel {
  public:
   explicit FittedLabel(QWidget* parent);
 
+  // The full-text hints need the caption measured, which loads fonts: a label not yet on screen
+  // measures at its first paint, so that nothing delays the window's first appearance.
   void SetCaption(const QString& caption);
   // True when the caption does not fit at the label's own font size.
   bool IsReduced() const;
@@ -27,6 +29,8 @@ class FittedLabel : public QLabel {
 
  private:
   void UpdateFullTextHints();
+
+  bool hints_pending_ = false;
 };
 
 }  // namespace solver::runtime

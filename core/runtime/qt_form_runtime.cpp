@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -23,11 +24,16 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The face the window was drawn for; where it is missing, narrow sans-serif faces with Cyrillic
+// letters whose widths come close to it stand in, in this order. Substitutions are resolved only
+// when text is first measured or drawn, so they cost nothing before the window is on screen.
 QFont MakeFont(const FontSpec& spec) {
-  QFont font;
-  // The face the window was drawn for, then narrow sans-serif faces with Cyrillic letters whose
-  // widths come close to it.
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+  static const bool substituted = [] {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+    return true;
+  }();
+  Q_UNUSED(substituted);
+  QFont font("MS Sans Serif");
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(PointsToPixels(spec.points));
   font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
@@ -226,17 +232,19 @@ void QtFormRuntime::ReportFailure(const Failure& failure) {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const char* size : {"16", "32", "48"}) {
-    icon.addFile(QString(":/solver/icons/window-icon-%1.png").arg(size));
+  // With its size given, each picture is read only when it is drawn.
+  for (int size : {16, 32, 48}) {
+    icon.addFile(QString(":/solver/icons/window-icon-%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }
 
 int StartProgram(int argc, char** argv, const FormDescription& form, const WindowLayout& layout) {
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(ProgramIcon());
   QtFormRuntime runtime(form, layout);
   runtime.Show();
+  // The icon is read once the event loop runs: the window need not wait for it to appear.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
   return QApplication::exec();
 }
 

@@ -189,6 +189,13 @@ TEST(WindowTest, LabelsReadWellUnderLightAndDarkPalettes) {
 TEST(WindowTest, LongCaptionsAreFittedAndKeptWhole) {
   QtFormRuntime runtime(bisolve::Form(), bisolve::Layout());
   auto* result = static_cast<FittedLabel*>(runtime.Control("Label17"));
+  // Set before the window is shown, measured at the label's first paint.
+  runtime.SetCaption("Label18", "0,6666667");
+  EXPECT_EQ(runtime.Control("Label18")->toolTip(), "");
+  runtime.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.Control("Label18")->toolTip() == "0,6666667"; }));
+
   runtime.SetCaption("Label17", "2");
   EXPECT_FALSE(result->IsReduced());
   EXPECT_EQ(result->toolTip(), "");
