@@ -23,13 +23,17 @@ class PaintWatcher : public QObject {
   bool painted = false;
 };
 
-// Clicks the button and runs the event loop until the watched label has been painted.
+// Clicks the button and runs the event loop until the watched label has been painted; a negative
+// time when no paint came within a second.
 double ClickUntilPainted(QWidget* button, PaintWatcher& watcher) {
   watcher.painted = false;
   QElapsedTimer timer;
   timer.start();
   QTest::mouseClick(button, Qt::LeftButton);
-  while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (!watcher.painted) {
+    if (timer.elapsed() > 1000) return -1;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
   QCoreApplication::processEvents();
   QApplication::sync();
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -54,9 +58,14 @@ int main(int argc, char** argv) {
   PaintWatcher watcher;
   runtime.Control("Label25")->installEventFilter(&watcher);
   std::vector<double> times;
+  // Each round solves into empty result labels, then clears them again.
   for (int k = 0; k < rounds; ++k) {
-    ClickUntilPainted(runtime.Control("Command3"), watcher);
-    times.push_back(ClickUntilPainted(runtime.Control("Command2"), watcher));
+    const double solve = ClickUntilPainted(runtime.Control("Command2"), watcher);
+    if (solve < 0 || ClickUntilPainted(runtime.Control("Command3"), watcher) < 0) {
+      std::fprintf(stderr, "the result label was not repainted\n");
+      return 1;
+    }
+    times.push_back(solve);
   }
   std::sort(times.begin(), times.end());
   const double median = times[times.size() / 2];

@@ -93,6 +93,8 @@ BENCHMARK(BM_Floor);
 // floor: on a shared machine the best run is the one least disturbed by others.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  RecordingReporter() : ConsoleReporter(OO_None) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

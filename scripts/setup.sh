@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, where it is missing (Debian 12 / Ubuntu).
-# usage: scripts/setup.sh run|test|fuzz
+# usage: scripts/setup.sh run|test|fuzz|bench
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config binutils qt6-base-dev fonts-liberation2)
+if [ "${1:-run}" = bench ]; then
+  packages+=(libbenchmark-dev xvfb xauth python3-xlib)
+fi
 if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi
+  packages+=(libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
             desktop-file-utils appstream lintian dpkg-dev file gzip)
 fi
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds a release tree and prints every performance figure beside its target: the solve against
+# its floor, start-up time and idle memory against a plain Qt window, and the latency of a solve
+# on screen. The window figures are taken on a private X server (Xvfb).
+# usage: scripts/bench.sh [ROUNDS]   (start-up rounds per program, default 10)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rounds=${1:-10}
+"$root/scripts/setup.sh" bench
+build=$root/build-bench
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target solver_bench floor_window latency_bench trisolve bisolve
+
+echo "== machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
+echo "== solver (Google Benchmark, repetitions interleaved)"
+"$build/bench/solver_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.05 >"$build/solver_bench.txt" 2>/dev/null
+grep -E '_median ' "$build/solver_bench.txt" || true
+grep -E 'floor' "$build/solver_bench.txt" | tail -n 1 >"$build/summary.txt"
+
+xvfb=(xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset")
+echo "== start-up and idle memory"
+"${xvfb[@]}" /usr/bin/python3 "$root/bench/startup.py" "$build" "$rounds" | tee -a "$build/summary.txt"
+echo "== interaction latency"
+QT_QPA_PLATFORM=xcb "${xvfb[@]}" "$build/bench/latency_bench" 200 2>/dev/null |
+  tee -a "$build/summary.txt"
+
+echo
+echo "== every figure and its target"
+cat "$build/summary.txt"
