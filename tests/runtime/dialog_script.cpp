@@ -27,8 +27,8 @@ void TypeText(QWidget* field, const QString& text) {
 
 }  // namespace
 
-DialogScript::DialogScript() {
-  timer_.setInterval(5);
+DialogScript::DialogScript(int poll_ms) {
+  timer_.setInterval(poll_ms);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
   timer_.start();
 }

@@ -16,7 +16,8 @@ class DialogScript : public QObject {
     QString text;
   };
 
-  DialogScript();
+  // Polls for the next dialog every poll_ms milliseconds; 0 polls on every turn of the loop.
+  explicit DialogScript(int poll_ms = 5);
 
   DialogScript& Type(const QString& text);  // type into a prompt, then Enter
   DialogScript& Cancel();                   // Escape in a prompt
