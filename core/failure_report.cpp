@@ -11,6 +11,8 @@ constexpr std::string_view kRetry = "\nПоправете коефициенти
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The text in Bulgarian quotation marks, cut after kQuotedCharacters characters (UTF-8 aware).
+// It is isolated (U+2068 ... U+2069) so that direction marks typed in it cannot reorder the
+// sentence around it.
 std::string Quoted(const std::string& text) {
   std::size_t characters = 0;
   std::size_t cut = 0;
@@ -18,9 +20,9 @@ std::string Quoted(const std::string& text) {
     if (!IsContinuationByte(text[cut]) && characters++ == kQuotedCharacters) break;
     ++cut;
   }
-  std::string quoted = "„" + text.substr(0, cut);
+  std::string quoted = "„\u2068" + text.substr(0, cut);
   if (cut < text.size()) quoted += "…";
-  return quoted + "“";
+  return quoted + "\u2069“";
 }
 
 bool IsUnknown(const std::string& place) { return place == "x" || place == "y" || place == "z"; }

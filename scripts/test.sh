@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the solver core built with -O3 -march=native (fused
 # multiply-adds would show as failures), the core under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Debian package with its checks, and the full build with all
-# its tests.
+# UndefinedBehaviorSanitizer, the fuzz targets for a bounded time (FUZZ_SECONDS, default 60 each),
+# the Debian package with its checks, and the full build with all its tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
@@ -19,6 +19,9 @@ stage() {
 
 stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
 stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+echo "== fuzz (each target for ${FUZZ_SECONDS:-60} s)"
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+
 echo "== build-package"
 cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF >/dev/null

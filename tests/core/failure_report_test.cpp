@@ -13,10 +13,10 @@ TEST(FailureReportTest, NamesThePlaceAndTheText) {
     Failure failure;
     const char* expected_start;
   } kReports[] = {
-      {Failure(FailureKind::kConversion, "a13", "abc"), "Коефициентът a13 не е число: „abc“."},
+      {Failure(FailureKind::kConversion, "a13", "abc"), "Коефициентът a13 не е число: „\u2068abc\u2069“."},
       {Failure(FailureKind::kConversion, "a21", ""), "Коефициентът a21 е празен: не е въведено число."},
       {Failure(FailureKind::kOverflow, "a11", "1e400"),
-       "Коефициентът a11 е твърде голям по абсолютна стойност: „1e400“."},
+       "Коефициентът a11 е твърде голям по абсолютна стойност: „\u20681e400\u2069“."},
       {Failure(FailureKind::kOverflow, "Dx"), "Детерминантата Dx е твърде голяма по абсолютна стойност."},
       {Failure(FailureKind::kOverflow, "x"), "Неизвестното x е твърде голямо по абсолютна стойност."},
   };
@@ -33,9 +33,9 @@ TEST(FailureReportTest, CutsALongTextAtACharacter) {
   std::string text;
   for (int k = 0; k < 5000; ++k) text += "я";
   const std::string report = FailureReportText(Failure(FailureKind::kConversion, "a11", text));
-  std::string expected = "„";
+  std::string expected = "„\u2068";
   for (int k = 0; k < 40; ++k) expected += "я";
-  expected += "…“";
+  expected += "…\u2069“";
   EXPECT_NE(report.find(expected), std::string::npos) << report;
 }
 

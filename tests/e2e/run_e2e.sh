@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts a program on a private X server (Xvfb) with its own D-Bus session and accessibility bus,
-# and drives it with drive.py. usage: run_e2e.sh PROGRAM-BINARY
+# and drives it with a driver of this folder (drive.py unless told).
+# usage: run_e2e.sh PROGRAM-BINARY [DRIVER]
 # Exits 77 (skipped) only where no X server can be had.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+driver=$here/${2:-drive.py}
 for tool in Xvfb xvfb-run dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh test installs it)"
@@ -16,7 +18,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   exit 77
 fi
 
-export BINARY=$binary DRIVER=$here/drive.py
+export BINARY=$binary DRIVER=$driver
 exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
   dbus-run-session -- bash -c '
     set -u
@@ -26,7 +28,10 @@ exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
     /usr/bin/python3 "$DRIVER" "$(basename "$BINARY")"
     status=$?
     if kill -0 "$program" 2>/dev/null; then
-      echo "FAIL: the program did not end"; kill "$program"; status=1
+      if [ "$(basename "$DRIVER")" = drive.py ]; then
+        echo "FAIL: the program did not end"; status=1
+      fi
+      kill "$program"
     fi
     wait "$program" 2>/dev/null
     exit $status'
