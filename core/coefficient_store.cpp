@@ -4,10 +4,7 @@
 
 namespace solver {
 
-const std::string& CoefficientEntry::Text() const {
-  static const std::string kNone;
-  return text_ ? *text_ : kNone;
-}
+const std::string CoefficientEntry::kNoText;
 
 CoefficientStore::CoefficientStore(int n) : n_(n) {
   if (n != 2 && n != 3) throw std::invalid_argument("a store has 2 or 3 rows");
@@ -18,15 +15,8 @@ void CoefficientStore::SetText(int row, int column, std::string text) {
   entries_[IndexOf(row, column)].Set(std::move(text));
 }
 
-const CoefficientEntry& CoefficientStore::EntryAt(int row, int column) const {
-  return entries_[IndexOf(row, column)];
-}
-
-std::size_t CoefficientStore::IndexOf(int row, int column) const {
-  if (row < 1 || row > n_ || column < 1 || column > n_ + 1) {
-    throw std::out_of_range("no entry " + EntryName(row, column));
-  }
-  return static_cast<std::size_t>((row - 1) * (n_ + 1) + (column - 1));
+void CoefficientStore::RefuseEntry(int row, int column) {
+  throw std::out_of_range("no entry " + EntryName(row, column));
 }
 
 std::string EntryName(int row, int column) {

@@ -13,10 +13,11 @@ class CoefficientEntry {
  public:
   bool IsSet() const { return text_.has_value(); }
   // The text held; the empty text for an unset entry.
-  const std::string& Text() const;
+  const std::string& Text() const { return text_ ? *text_ : kNoText; }
   void Set(std::string text) { text_ = std::move(text); }
 
  private:
+  static const std::string kNoText;
   std::optional<std::string> text_;
 };
 
@@ -27,10 +28,16 @@ class CoefficientStore {
 
   int n() const { return n_; }
   void SetText(int row, int column, std::string text);
-  const CoefficientEntry& EntryAt(int row, int column) const;
+  const CoefficientEntry& EntryAt(int row, int column) const {
+    return entries_[IndexOf(row, column)];
+  }
 
  private:
-  std::size_t IndexOf(int row, int column) const;
+  std::size_t IndexOf(int row, int column) const {
+    if (row < 1 || row > n_ || column < 1 || column > n_ + 1) RefuseEntry(row, column);
+    return static_cast<std::size_t>((row - 1) * (n_ + 1) + (column - 1));
+  }
+  [[noreturn]] static void RefuseEntry(int row, int column);
 
   int n_;
   std::vector<CoefficientEntry> entries_;
