@@ -13,7 +13,7 @@ cmake --build "$build" -j "$(nproc)" --target solver_bench floor_window latency_
 
 echo "== machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo "== solver (Google Benchmark, repetitions interleaved)"
-"$build/bench/solver_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+"$build/bench/solver_bench" --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
   --benchmark_min_time=0.05 >"$build/solver_bench.txt" 2>/dev/null
 grep -E '_median ' "$build/solver_bench.txt" || true
 grep -E 'floor' "$build/solver_bench.txt" | tail -n 1 >"$build/summary.txt"
