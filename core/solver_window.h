@@ -19,7 +19,6 @@ class SolverWindow {
   void ClearDisplay();
   void CloseWindow();
 
-  const WindowLayout& layout() const { return layout_; }
   const CoefficientStore& store() const { return store_; }
 
  private:

@@ -12,9 +12,6 @@ class LineWidget : public QWidget {
  public:
   LineWidget(QWidget* container, QPoint from, QPoint to);
 
-  QPoint from() const { return from_; }
-  QPoint to() const { return to_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
