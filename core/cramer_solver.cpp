@@ -108,47 +108,43 @@ inline double InRange(double value, std::string_view quantity) {
 }
 
 // Terms are products (first x second) x third, combined strictly left to right starting from t1
-// itself (so a negative zero t1 survives), each step one rounded double operation. Each product
-// and sum is checked, so that an overflow and a text that is no number fail in the order in
-// which they arise.
-template <std::size_t kFactors, std::size_t kTerms>
-double EvaluateChecked(const EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
-                       std::size_t added_terms) {
+// itself (so a negative zero t1 survives), each step one rounded double operation.
+//
+// While some entry is no number, each use and each product and sum is checked, so that an
+// overflow and a conversion failure arise in the order of evaluation. When every entry is a
+// number, the only failure is an overflow at this determinant, and one check at the end finds
+// it: a result that has overflowed stays infinite or becomes NaN through every later operation.
+template <bool kEveryEntryANumber, std::size_t kFactors, std::size_t kTerms>
+double Combine(const EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
+               std::size_t added_terms) {
+  auto value = [&](std::uint8_t place) {
+    return kEveryEntryANumber ? values.Value(place) : values.At(place);
+  };
+  auto checked = [&](double result) {
+    return kEveryEntryANumber ? result : InRange(result, row.name);
+  };
   double sum = 0;
   for (std::size_t t = 0; t < kTerms; ++t) {
-    double product = values.At(row.terms[t][0]);
+    double product = value(row.terms[t][0]);
     for (std::size_t f = 1; f < kFactors; ++f) {
-      const double factor = values.At(row.terms[t][f]);
-      product = InRange(product * factor, row.name);
+      const double factor = value(row.terms[t][f]);
+      product = checked(product * factor);
     }
     if (t == 0) {
       sum = product;
     } else {
-      sum = InRange(t < added_terms ? sum + product : sum - product, row.name);
+      sum = checked(t < added_terms ? sum + product : sum - product);
     }
   }
+  if (kEveryEntryANumber && !std::isfinite(sum)) RaiseOverflow(row.name);
   return sum;
 }
 
-// The same operations in the same order when every entry is a number: then the only failure is
-// an overflow at this determinant, and checking once at the end finds it, since a result that
-// has overflowed stays infinite or becomes NaN through every later operation.
 template <std::size_t kFactors, std::size_t kTerms>
 double Evaluate(const EntryValues& values, const DeterminantTerms<kFactors, kTerms>& row,
                 std::size_t added_terms) {
-  if (values.AnyFailed()) return EvaluateChecked(values, row, added_terms);
-  double sum = 0;
-  for (std::size_t t = 0; t < kTerms; ++t) {
-    double product = values.Value(row.terms[t][0]);
-    for (std::size_t f = 1; f < kFactors; ++f) product = product * values.Value(row.terms[t][f]);
-    if (t == 0) {
-      sum = product;
-    } else {
-      sum = t < added_terms ? sum + product : sum - product;
-    }
-  }
-  if (!std::isfinite(sum)) RaiseOverflow(row.name);
-  return sum;
+  return values.AnyFailed() ? Combine<false>(values, row, added_terms)
+                            : Combine<true>(values, row, added_terms);
 }
 
 // D, Dx, Dy (, Dz) in this order, each stored before the next is begun.

@@ -12,8 +12,7 @@ FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
 
 void FittedLabel::SetCaption(const QString& caption) {
   setText(caption);
-  hints_pending_ = !isVisible();
-  if (!hints_pending_) UpdateFullTextHints();
+  RefreshHints();
 }
 
 bool FittedLabel::IsReduced() const {
@@ -52,6 +51,10 @@ void FittedLabel::paintEvent(QPaintEvent*) {
 
 void FittedLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
+  RefreshHints();
+}
+
+void FittedLabel::RefreshHints() {
   hints_pending_ = !isVisible();
   if (!hints_pending_) UpdateFullTextHints();
 }

@@ -28,6 +28,8 @@ class FittedLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Measures now when on screen, else at the first paint.
+  void RefreshHints();
   void UpdateFullTextHints();
 
   bool hints_pending_ = false;
