@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/runtime/qt_form_runtime.h"
-#include "tests/runtime/dialog_script.h"
+#include "app/solver_program.h"
+#include "runtime/application.h"
+#include "tests/support/dialog_script.h"
 #include "trisolve/trisolve_form.h"
 
 namespace {
@@ -44,7 +45,9 @@ double ClickUntilPainted(QWidget* button, PaintWatcher& watcher) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-  solver::runtime::QtFormRuntime runtime(trisolve::Form(), trisolve::Layout());
+  solver::runtime::PrepareApplication();
+  solver::SolverProgram program(trisolve::Form(), trisolve::Layout());
+  solver::runtime::FormRuntime& runtime = program.runtime();
   runtime.Show();
   if (!QTest::qWaitForWindowExposed(runtime.window())) return 1;
 
@@ -69,8 +72,9 @@ int main(int argc, char** argv) {
   }
   std::sort(times.begin(), times.end());
   const double median = times[times.size() / 2];
-  std::printf("click on solve to results repainted: median %.2f ms, 90th percentile %.2f ms "
-              "(%d rounds)   target: median under 16 ms   %s\n",
-              median, times[times.size() * 9 / 10], rounds, median < 16.0 ? "met" : "NOT MET");
+  std::printf(
+      "click on solve to results repainted: median %.2f ms, 90th percentile %.2f ms "
+      "(%d rounds)   target: median under 16 ms   %s\n",
+      median, times[times.size() * 9 / 10], rounds, median < 16.0 ? "met" : "NOT MET");
   return 0;
 }

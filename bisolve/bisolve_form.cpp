@@ -2,29 +2,29 @@
 
 namespace bisolve {
 
-using solver::runtime::Button;
-using solver::runtime::Frame;
-using solver::runtime::kBold12;
-using solver::runtime::kBold13_5;
-using solver::runtime::kBold9_75;
-using solver::runtime::kNormal9_75;
-using solver::runtime::Label;
-using solver::runtime::Line;
-using enum solver::runtime::TextAlignment;
+using solver::form::Button;
+using solver::form::Frame;
+using solver::form::kBold12;
+using solver::form::kBold13_5;
+using solver::form::kBold9_75;
+using solver::form::kNormal9_75;
+using solver::form::Label;
+using solver::form::Line;
+using enum solver::form::SystemColour;
+using enum solver::form::TextAlignment;
 
-// System colours: 3 inactive title bar, 11 border of an inactive window, 22 light 3-D edge,
-// 24 tooltip.
-const solver::runtime::FormDescription& Form() {
-  static const solver::runtime::FormDescription kForm{
+const solver::form::FormDescription& Form() {
+  static const solver::form::FormDescription kForm{
       .name = "Form1",
       .caption = "системи  с 2 линейни уравнения ",
-      .back_colour = 22,
+      .back_colour = kLight3D,
       .client_width = 4830,
       .client_height = 6390,
       .controls = {
-          Frame("Frame1", 360, 120, 4095, 1575, 24),
-          Frame("Frame2", 360, 1800, 4095, 3135, 11),
-          Frame("Frame3", 240, 5040, 4335, 855, 3),
+          // clang-format off
+          Frame("Frame1", 360, 120, 4095, 1575, kTooltipBackground),
+          Frame("Frame2", 360, 1800, 4095, 3135, kInactiveBorder),
+          Frame("Frame3", 240, 5040, 4335, 855, kInactiveTitleBar),
 
           // The system display, one equation per row.
           Label("Label1", "Frame1", "a11", 360, 240, 735, 375, kRight, kBold12),
@@ -57,6 +57,7 @@ const solver::runtime::FormDescription& Form() {
           Button("Command4", "Frame3", "затвори", 2400, 240, 1695, 375, kBold12, 24),
 
           Label("Label19", "Form1", "автор: Qorvex", 2640, 6000, 1815, 255, kLeft, kNormal9_75),
+          // clang-format on
       }};
   return kForm;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/runtime/form_description.h"
 #include "core/window_layout.h"
+#include "form/form_description.h"
 
 namespace bisolve {
 
 // The window of two equations in x, y, and the controls that play its roles.
-const solver::runtime::FormDescription& Form();
+const solver::form::FormDescription& Form();
 const solver::WindowLayout& Layout();
 
 }  // namespace bisolve

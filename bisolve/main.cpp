@@ -1,6 +1,6 @@
-#include "core/runtime/qt_form_runtime.h"
+#include "app/solver_program.h"
 #include "bisolve/bisolve_form.h"
 
 int main(int argc, char** argv) {
-  return solver::runtime::StartProgram(argc, argv, bisolve::Form(), bisolve::Layout());
+  return solver::RunSolverProgram(argc, argv, bisolve::Form(), bisolve::Layout());
 }

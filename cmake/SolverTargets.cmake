@@ -8,13 +8,15 @@ function(solver_target_warnings target)
 endfunction()
 
 # A program is its window table (a library the tests share) and a main that hands it to the
-# form runtime.
+# solver application. It installs as any program does; packaging adds only its own files.
 function(solver_add_program name)
   add_library(${name}_form STATIC ${name}_form.cpp)
-  target_link_libraries(${name}_form PUBLIC solver_core)
+  target_link_libraries(${name}_form PUBLIC solver_form solver_core)
   solver_target_warnings(${name}_form)
 
   qt_add_executable(${name} WIN32 MACOSX_BUNDLE main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_form solver_runtime)
+  target_link_libraries(${name} PRIVATE ${name}_form solver_app)
   solver_target_warnings(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+                          BUNDLE DESTINATION .)
 endfunction()

@@ -44,8 +44,9 @@ std::string FailureReportText(const Failure& failure) {
                std::string(kRetry);
       }
       if (place.starts_with("a")) {
-        return "Коефициентът " + place + " е твърде голям по абсолютна стойност: " +
-               Quoted(failure.text()) + "." + std::string(kRetry);
+        return "Коефициентът " + place +
+               " е твърде голям по абсолютна стойност: " + Quoted(failure.text()) + "." +
+               std::string(kRetry);
       }
       return "Детерминантата " + place + " е твърде голяма по абсолютна стойност." +
              std::string(kRetry);

@@ -26,8 +26,14 @@ class FormServices {
   virtual void ReportFailure(const Failure& failure) = 0;
 };
 
-// How the runtime runs a click handler: the one place where a failure that left a handler is
-// caught and handed to the failure report, so that no exception reaches the event loop.
+// How the runtime runs a click handler, and what becomes of what leaves one:
+// - a Failure (an entry that is no number, a value out of range, a call a control refused) is
+//   what a user can cause: it is caught here, the one place that catches it, and shown by
+//   ReportFailure; the window stays and goes on working;
+// - any other exception is a programming error (a window table that names a control the window
+//   does not have, a broken invariant): it is not caught, and the runtime ends the program with
+//   std::terminate rather than let it cross the event loop.
+// So nothing thrown ever reaches the event loop.
 void RunHandler(FormServices& services, const std::function<void()>& handler);
 
 }  // namespace solver

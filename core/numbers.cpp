@@ -1,6 +1,5 @@
 #include "core/numbers.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,7 +20,6 @@ struct NormalisedNumber {
 };
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;
-constexpr std::size_t kShortText = 40;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -113,22 +111,9 @@ bool Normalise(std::string_view text, NormalisedNumber& out) {
   return true;
 }
 
-// Most texts are short, an optional '-' then a digit or a separator: with each comma made a point,
-// from_chars accepts exactly what the rules accept of them (no "inf", no "nan", at most one
-// separator), so a text it reads whole and in range needs nothing more.
-bool ReadShortForm(std::string_view text, double& value) {
-  const std::size_t start = text.starts_with('-') ? 1 : 0;
-  if (text.size() > kShortText || start >= text.size()) return false;
-  if (!IsDigit(text[start]) && text[start] != '.' && text[start] != ',') return false;
-  std::array<char, kShortText> chars;
-  for (std::size_t k = 0; k < text.size(); ++k) chars[k] = text[k] == ',' ? '.' : text[k];
-  const char* last = chars.data() + text.size();
-  const auto [end, error] = std::from_chars(chars.data(), last, value);
-  return error == std::errc() && end == last;
-}
+}  // namespace
 
-// Every other text: blanks, other signs, out of range, or no number at all.
-double ReadAnyForm(std::string_view text, std::string_view place) {
+double TextToNumber(std::string_view text, std::string_view place) {
   NormalisedNumber number;
   if (!Normalise(text, number)) {
     throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
@@ -149,14 +134,6 @@ double ReadAnyForm(std::string_view text, std::string_view place) {
     throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
   }
   return value;
-}
-
-}  // namespace
-
-double TextToNumber(std::string_view text, std::string_view place) {
-  double value = 0;
-  if (ReadShortForm(text, value)) return value;
-  return ReadAnyForm(text, place);
 }
 
 float ToSingle(double value, std::string_view place) {

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case solver::Verdict::kInfinite:
       case solver::Verdict::kInconsistent: {
         const bool others_zero = outcome.Dx == 0 && outcome.Dy == 0 && outcome.Dz.value_or(0) == 0;
-        const auto expected = others_zero ? solver::Verdict::kInfinite : solver::Verdict::kInconsistent;
+        const auto expected =
+            others_zero ? solver::Verdict::kInfinite : solver::Verdict::kInconsistent;
         if (outcome.D != 0 || outcome.verdict != expected || outcome.x) std::abort();
         break;
       }

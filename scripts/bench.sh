@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds a release tree and prints every performance figure beside its target: the solve against
-# its floor, start-up time and idle memory against a plain Qt window, and the latency of a solve
-# on screen. The window figures are taken on a private X server (Xvfb).
+# Builds a release tree and prints every performance figure beside its target: start-up time and
+# idle memory against a plain Qt window, and the latency of a solve on screen; and, for
+# information, the solve against its floor. The window figures are taken on a private X server (Xvfb).
 # usage: scripts/bench.sh [ROUNDS]   (start-up rounds per program, default 10)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

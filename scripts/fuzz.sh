@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, seeds
-# them from the shared number corpus and runs each for a bounded time.
+# them from the number corpus in tests/data and runs each for a bounded time.
 # usage: scripts/fuzz.sh [SECONDS-PER-TARGET]   (default 60; CI uses the default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc)" --target text_to_number_fuzz solve_fuzz
 seeds=$build/seeds
 if [ ! -d "$seeds" ]; then
   mkdir -p "$seeds.tmp"
-  cat "$root"/../shared/testdata/parse-number/*.txt | cut -c65- | sort -u |
+  cat "$root"/tests/data/parse-number/*.txt | cut -c65- | sort -u |
     awk -v dir="$seeds.tmp" '{ file = sprintf("%s/%05d", dir, NR); printf "%s", $0 > file; close(file) }'
   mv "$seeds.tmp" "$seeds"
 fi

@@ -19,7 +19,7 @@ SHAPES = [
     (7, 22, 14, 2, (0x55, 0x66, 0x77, 0xFF)),
     (23, 12, 5, 12, (0x3A, 0x6E, 0xA5, 0xFF)),  # the results
 ]
-OUT = "core/runtime/icons/window-icon"
+OUT = "assets/window-icon"
 
 
 def svg():

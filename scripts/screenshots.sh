@@ -8,6 +8,6 @@ cmake --build "$root/build" -j "$(nproc)" --target screenshot
 mkdir -p "$root/docs"
 for program in trisolve bisolve; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
-    "$root/build/tests/tools/screenshot" "$program" "$root/docs/$program.png"
+    "$root/build/tools/screenshot" "$program" "$root/docs/$program.png"
   echo "docs/$program.png"
 done

@@ -11,7 +11,7 @@ if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
+  packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
             desktop-file-utils appstream lintian dpkg-dev file gzip)
 fi
 

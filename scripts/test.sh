@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the solver core built with -O3 -march=native (fused
-# multiply-adds would show as failures), the core under AddressSanitizer and
+# Builds everything and runs every test: the source format, the solver core built with -O3
+# -march=native (fused multiply-adds would show as failures), the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzz targets for a bounded time (FUZZ_SECONDS, default 60 each),
 # the Debian package with its checks, and the full build with all its tests.
 set -euo pipefail
@@ -16,6 +16,9 @@ stage() {
   cmake --build "$root/$dir" -j "$jobs"
   ctest --test-dir "$root/$dir" -j "$jobs" --output-on-failure
 }
+
+echo "== format"
+"$root/scripts/check-format.sh"
 
 stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
 stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

@@ -1,6 +1,6 @@
-#include "core/runtime/qt_form_runtime.h"
+#include "app/solver_program.h"
 #include "trisolve/trisolve_form.h"
 
 int main(int argc, char** argv) {
-  return solver::runtime::StartProgram(argc, argv, trisolve::Form(), trisolve::Layout());
+  return solver::RunSolverProgram(argc, argv, trisolve::Form(), trisolve::Layout());
 }

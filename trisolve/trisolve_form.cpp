@@ -2,28 +2,29 @@
 
 namespace trisolve {
 
-using solver::runtime::Button;
-using solver::runtime::Frame;
-using solver::runtime::kBold12;
-using solver::runtime::kBold13_5;
-using solver::runtime::kBold9_75;
-using solver::runtime::kNormal9_75;
-using solver::runtime::Label;
-using solver::runtime::Line;
-using enum solver::runtime::TextAlignment;
+using solver::form::Button;
+using solver::form::Frame;
+using solver::form::kBold12;
+using solver::form::kBold13_5;
+using solver::form::kBold9_75;
+using solver::form::kNormal9_75;
+using solver::form::Label;
+using solver::form::Line;
+using enum solver::form::SystemColour;
+using enum solver::form::TextAlignment;
 
-// System colours: 10 border of the active window, 17 greyed text, 22 light 3-D edge, 24 tooltip.
-const solver::runtime::FormDescription& Form() {
-  static const solver::runtime::FormDescription kForm{
+const solver::form::FormDescription& Form() {
+  static const solver::form::FormDescription kForm{
       .name = "Form1",
       .caption = "системи линейни уравнения с 3 неизвестни",
-      .back_colour = 10,
+      .back_colour = kActiveBorder,
       .client_width = 6765,
       .client_height = 8745,
       .controls = {
-          Frame("Frame1", 120, 120, 6495, 2295, 24),
-          Frame("Frame2", 1440, 3120, 4215, 3975, 17),
-          Frame("Frame3", 1440, 7320, 4215, 855, 22),
+          // clang-format off
+          Frame("Frame1", 120, 120, 6495, 2295, kTooltipBackground),
+          Frame("Frame2", 1440, 3120, 4215, 3975, kGreyedText),
+          Frame("Frame3", 1440, 7320, 4215, 855, kLight3D),
 
           // The system display, one equation per row.
           Label("Label1", "Frame1", "a11", 840, 240, 975, 375, kCentre, kBold12),
@@ -69,6 +70,7 @@ const solver::runtime::FormDescription& Form() {
           Button("Command4", "Frame3", "затвори", 2160, 240, 1695, 375, kBold9_75, 16),
 
           Label("Label11", "Form1", "автор: Qorvex", 4680, 8400, 1935, 255, kRight, kNormal9_75),
+          // clang-format on
       }};
   return kForm;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/runtime/form_description.h"
 #include "core/window_layout.h"
+#include "form/form_description.h"
 
 namespace trisolve {
 
 // The window of three equations in x, y, z, and the controls that play its roles.
-const solver::runtime::FormDescription& Form();
+const solver::form::FormDescription& Form();
 const solver::WindowLayout& Layout();
 
 }  // namespace trisolve

@@ -50,6 +50,7 @@ constexpr auto kOverflow = FailureKind::kOverflow;
 
 const float k2p53 = 9007199254740992.0f;
 
+// clang-format off
 const SolverCase kCases[] = {
     // Unset entries count as 0.
     {.name = "NothingEnteredThree", .n = 3, .entries = {}, .verdict = kInfinite},
@@ -76,6 +77,9 @@ const SolverCase kCases[] = {
      .verdict = kInconsistent, .Dx = 1, .Dz = -1},
     {.name = "NegativeZeroCountsAsZero", .n = 2, .entries = {"0", "1", "1", "0", "-1", "1"},
      .verdict = kInconsistent, .D = -0.0f, .Dx = -2},
+    // A column determinant of negative zero is zero too.
+    {.name = "NegativeZeroColumnDeterminantIsZero", .n = 2, .entries = {"0", "1", "0", "0", "-1", "0"},
+     .verdict = kInfinite, .D = -0.0f, .Dx = -0.0f},
 
     // Rounding rules that make the result differ from exact arithmetic.
     {.name = "LeftToRightAccumulationLosesTheOne", .n = 3,
@@ -92,6 +96,23 @@ const SolverCase kCases[] = {
     {.name = "NoFusedMultiplyAdd", .n = 2,
      .entries = {"1.000000000931322574615478515625", "1", "0", "1.00000000186264514923095703125",
                  "1.000000000931322574615478515625", "0"},
+     .verdict = kInfinite},
+    // The terms of D are 2^53, 0, 0 | 2^53, 1, 0: from left to right D = -1. Summed apart, the
+    // subtracted 2^53 + 1 would round to 2^53 and D would be 0.
+    {.name = "TermsCombinedStrictlyLeftToRight", .n = 3,
+     .entries = {"9007199254740992", "0", "1", "0", "0", "1", "1.1102230246251565404236316680908203125e-16", "0",
+                 "9007199254740992", "1", "1", "0"},
+     .D = -1, .x = -0.0f, .y = -0.0f, .z = -0.0f},
+    // (3 x 0,1) x 0,7 and 3 x (0,1 x 0,7) round differently: D = +2^-54, grouped the other way the
+    // signs of D, x and z flip.
+    {.name = "ProductsGroupedFirstTimesSecondThenThird", .n = 3,
+     .entries = {"3", "0", "0,7", "1", "0", "0,1", "0", "0", "3", "0", "0,7", "0"},
+     .D = FromBits(0x24800000), .Dx = FromBits(0x3d8f5c29), .Dz = FromBits(0xbe99999a),
+     .x = FromBits(0x588f5c29), .z = FromBits(0xd999999a)},
+    // The subtracted product is rounded before the subtraction: sum - a*b fused would keep -2^-60.
+    {.name = "NoFusedMultiplySubtract", .n = 2,
+     .entries = {"1.00000000186264514923095703125", "1.000000000931322574615478515625", "0",
+                 "1.000000000931322574615478515625", "1", "0"},
      .verdict = kInfinite},
     {.name = "DeterminantRoundedBeforeDivision", .n = 2,
      .entries = {"1", "0", "16777217", "0", "1", "0"},
@@ -111,6 +132,18 @@ const SolverCase kCases[] = {
      .entries = {"0", "0", "1E20", "0", "1E20", "0"}, .failure = kOverflow, .place = "Dx"},
     {.name = "ProductBeyondDoubleRange", .n = 2, .entries = {"1E200", "0", "1", "0", "1E200", "1"},
      .failure = kOverflow, .place = "D"},
+    // a11 x a22 overflows before a12, no number, is used.
+    {.name = "ProductOverflowsBeforeALaterEntryFails", .n = 2,
+     .entries = {"1E200", "abc", "0", "0", "1E200", "0"}, .failure = kOverflow, .place = "D"},
+    // Infinity minus infinity would be NaN: the overflow is the first product's.
+    {.name = "OverflowNeverBecomesNaN", .n = 2,
+     .entries = {"1E200", "1E200", "0", "1E200", "1E200", "0"}, .failure = kOverflow, .place = "D"},
+    // Dx and Dy both exceed the single range; Dx comes first.
+    {.name = "DxEvaluatedBeforeDy", .n = 2, .entries = {"1", "0", "1E39", "0", "1", "1E39"},
+     .failure = kOverflow, .place = "Dx"},
+    // x and y both exceed the single range; x comes first.
+    {.name = "QuotientsTakenInTheOrderXY", .n = 2,
+     .entries = {"1E-15", "0", "1E30", "0", "1E-15", "1E30"}, .failure = kOverflow, .place = "x"},
     {.name = "SumBeyondDoubleRange", .n = 2, .entries = {"1E300", "-1E300", "0", "1E8", "1E8", "0"},
      .failure = kOverflow, .place = "D"},
     {.name = "QuotientBeyondSingleRange", .n = 2,
@@ -131,6 +164,7 @@ const SolverCase kCases[] = {
      .entries = {"1", "bad", "0", "0", "0", "1", "0", "0", "0", "0", "worse", "0"},
      .failure = kConversion, .place = "a33"},
 };
+// clang-format on
 
 class CramerSolverTest : public ::testing::TestWithParam<SolverCase> {};
 

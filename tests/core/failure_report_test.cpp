@@ -13,12 +13,16 @@ TEST(FailureReportTest, NamesThePlaceAndTheText) {
     Failure failure;
     const char* expected_start;
   } kReports[] = {
-      {Failure(FailureKind::kConversion, "a13", "abc"), "Коефициентът a13 не е число: „\u2068abc\u2069“."},
-      {Failure(FailureKind::kConversion, "a21", ""), "Коефициентът a21 е празен: не е въведено число."},
+      {Failure(FailureKind::kConversion, "a13", "abc"),
+       "Коефициентът a13 не е число: „\u2068abc\u2069“."},
+      {Failure(FailureKind::kConversion, "a21", ""),
+       "Коефициентът a21 е празен: не е въведено число."},
       {Failure(FailureKind::kOverflow, "a11", "1e400"),
        "Коефициентът a11 е твърде голям по абсолютна стойност: „\u20681e400\u2069“."},
-      {Failure(FailureKind::kOverflow, "Dx"), "Детерминантата Dx е твърде голяма по абсолютна стойност."},
-      {Failure(FailureKind::kOverflow, "x"), "Неизвестното x е твърде голямо по абсолютна стойност."},
+      {Failure(FailureKind::kOverflow, "Dx"),
+       "Детерминантата Dx е твърде голяма по абсолютна стойност."},
+      {Failure(FailureKind::kOverflow, "x"),
+       "Неизвестното x е твърде голямо по абсолютна стойност."},
   };
   for (const auto& report : kReports) {
     SCOPED_TRACE(report.expected_start);

@@ -38,6 +38,7 @@ FailureKind KindOf(std::string_view text) {
 
 // Accepted forms: blanks around, sign (also U+2212), point or comma, exponent.
 TEST(TextToNumberTest, AcceptsTheFormsPeopleType) {
+  // clang-format off
   const struct {
     const char* text;
     double value;
@@ -51,6 +52,7 @@ TEST(TextToNumberTest, AcceptsTheFormsPeopleType) {
       {"007", 7.0},         {"0,1", 0.1},          {"1e-400", 0.0},
       {"-1e-400", -0.0},    {"4.9e-324", 4.9e-324}, {"1e00000000000000000000001", 10.0},
   };
+  // clang-format on
   for (const auto& c : kAccepted) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DoubleBits(TextToNumber(c.text, "a11")), DoubleBits(c.value));
@@ -59,6 +61,7 @@ TEST(TextToNumberTest, AcceptsTheFormsPeopleType) {
 
 // Rejected forms are conversion failures naming the entry and keeping the text as typed.
 TEST(TextToNumberTest, BadInput) {
+  // clang-format off
   const char* kRejected[] = {
       "",       " ",      "\t",     "abc",    "1a",     "inf",    "-inf",     "nan",
       "NaN",    "0x1p3",  "0x10",   "1.2.3",  "1,2,3",  "1.2,3",  "1 000",    "1'000",
@@ -66,6 +69,7 @@ TEST(TextToNumberTest, BadInput) {
       ",",      "+",      "1e5.5",  "1,5e2,", "١٢",     "\xEF\xBC\x91\xEF\xBC\x92", "1\n",
       "\n1",    "\xC2",  "\xFF" "1",
   };
+  // clang-format on
   for (const char* text : kRejected) {
     SCOPED_TRACE(text);
     EXPECT_EQ(KindOf(text), FailureKind::kConversion);
@@ -186,7 +190,8 @@ TEST(SingleToTextTest, ReadsBackToTheSameBits) {
     std::ifstream in(file.path());
     std::string line;
     while (std::getline(in, line)) {
-      const float value = FromBits(static_cast<std::uint32_t>(std::stoul(line.substr(5, 8), nullptr, 16)));
+      const float value =
+          FromBits(static_cast<std::uint32_t>(std::stoul(line.substr(5, 8), nullptr, 16)));
       if (std::isfinite(value)) {
         ExpectRoundTrip(value);
         ExpectRoundTrip(-value);
@@ -194,7 +199,8 @@ TEST(SingleToTextTest, ReadsBackToTheSameBits) {
     }
   }
   for (int e = -149; e <= 127; ++e) ExpectRoundTrip(std::ldexp(1.0f, e));
-  for (std::uint32_t bits = 1; bits < 0x00800000u; bits = bits * 3 + 1) ExpectRoundTrip(FromBits(bits));
+  for (std::uint32_t bits = 1; bits < 0x00800000u; bits = bits * 3 + 1)
+    ExpectRoundTrip(FromBits(bits));
   ExpectRoundTrip(FromBits(0x007fffff));
   ExpectRoundTrip(FLT_MAX);
   ExpectRoundTrip(-FLT_MAX);

@@ -29,7 +29,8 @@ class RecordingServices : public FormServices {
     EXPECT_EQ(prompt, "ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ");
     EXPECT_EQ(title, "вход:");
     // What the user sees beside the prompt while it waits.
-    prompts_seen.push_back(captions[layout_.row_index_label] + captions[layout_.column_index_label]);
+    prompts_seen.push_back(captions[layout_.row_index_label] +
+                           captions[layout_.column_index_label]);
     shown_while_prompting.push_back(captions);
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected prompt";
@@ -80,7 +81,8 @@ WindowLayout TestLayout(int n) {
                       .result_labels = {}};
   for (int i = 1; i <= n; ++i) {
     layout.coefficient_labels.emplace_back();
-    for (int j = 1; j <= n + 1; ++j) layout.coefficient_labels.back().push_back("Coef" + EntryName(i, j));
+    for (int j = 1; j <= n + 1; ++j)
+      layout.coefficient_labels.back().push_back("Coef" + EntryName(i, j));
     layout.result_labels.push_back("Result" + std::to_string(i));
   }
   return layout;
@@ -100,7 +102,9 @@ class SolverWindowTest : public ::testing::Test {
   }
   // As the runtime runs a button's handler.
   void Click(const std::function<void()>& handler) { RunHandler(*services_, handler); }
-  void Solve() { Click([&] { window_->SolveSystem(); }); }
+  void Solve() {
+    Click([&] { window_->SolveSystem(); });
+  }
 
   WindowLayout layout_;
   std::unique_ptr<RecordingServices> services_;
@@ -145,8 +149,8 @@ TEST_F(SolverWindowTest, EachVerdictShowsItsMessageOrTheUnknowns) {
   Open(3);
   Solve();  // nothing entered: every entry counts as 0
   Solve();
-  EXPECT_EQ(services_->messages,
-            (std::vector<std::string>{"Системата има безброй решения!", "Системата има безброй решения!"}));
+  EXPECT_EQ(services_->messages, (std::vector<std::string>{"Системата има безброй решения!",
+                                                           "Системата има безброй решения!"}));
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"", "", ""}));
 
   Enter({"1", "1", "1", "1", "1", "1", "1", "2", "0", "1", "0", "0"});

@@ -24,6 +24,9 @@ WORST = [
     ("full-width digits", "\uff11\uff12", "a11"),
     ("markup", "<b>1</b>", "a11"),
 ]
+# Texts the report must quote as typed, read as a screen reader reads the box: markup read as
+# markup would lose its tags.
+QUOTED_AS_TYPED = {"markup", "two separators", "emoji"}
 
 
 def paste(prompt, text):
@@ -70,6 +73,8 @@ def main():
         report = " ".join(n.name for n in walk(alert) if n.getRole() == pyatspi.ROLE_LABEL)
         if alert.name != "Грешка" or failing_entry not in report:
             fail("%s: report %r titled %r" % (name, report, alert.name))
+        if name in QUOTED_AS_TYPED and "\u2068" + text + "\u2069" not in report:
+            fail("%s: the report does not quote %r as typed: %r" % (name, text, report))
         press(alert, "OK")
         wait_for("the report to close", lambda: not alert.getState().contains(pyatspi.STATE_SHOWING))
         print("%-24s reported: %s" % (name, report.splitlines()[0][:70]), flush=True)

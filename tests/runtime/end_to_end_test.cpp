@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
-#include "core/runtime/qt_form_runtime.h"
-#include "tests/runtime/dialog_script.h"
-#include "tests/runtime/program_forms.h"
+#include "app/solver_program.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/program_forms.h"
+#include "tests/support/qt_printers.h"
 
-namespace solver::runtime {
+namespace solver {
 namespace {
 
 const QString kPromptSeen = "вход:|ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ";
@@ -17,15 +20,16 @@ const QString kPromptSeen = "вход:|ВЪВЕДИ ПОРЕДНИЯ КОЕФИ�
 class EndToEndTest : public ::testing::TestWithParam<ProgramForm> {
  protected:
   void SetUp() override {
-    runtime_ = std::make_unique<QtFormRuntime>(GetParam().form, GetParam().layout);
-    runtime_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime_->window()));
+    program_ = std::make_unique<SolverProgram>(GetParam().form, GetParam().layout);
+    runtime().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime().window()));
   }
 
+  runtime::FormRuntime& runtime() const { return program_->runtime(); }
   const WindowLayout& layout() const { return GetParam().layout; }
   int n() const { return layout().n; }
   QString Caption(const std::string& label) const {
-    return static_cast<QLabel*>(runtime_->Control(label))->text();
+    return static_cast<QLabel*>(runtime().Control(label))->text();
   }
   QStringList Results() const {
     QStringList texts;
@@ -33,7 +37,7 @@ class EndToEndTest : public ::testing::TestWithParam<ProgramForm> {
     return texts;
   }
   void Click(const char* button) {
-    QTest::mouseClick(runtime_->Control(button), Qt::LeftButton);
+    QTest::mouseClick(runtime().Control(button), Qt::LeftButton);
     EXPECT_TRUE(script_.Done()) << "a dialog the script waited for did not come";
     EXPECT_TRUE(script_.unexpected.isEmpty()) << script_.unexpected.join("; ").toStdString();
   }
@@ -50,7 +54,7 @@ class EndToEndTest : public ::testing::TestWithParam<ProgramForm> {
     EXPECT_EQ(script_.buttons.last(), "OK");
   }
 
-  std::unique_ptr<QtFormRuntime> runtime_;
+  std::unique_ptr<SolverProgram> program_;
   DialogScript script_;
 };
 
@@ -120,10 +124,11 @@ TEST_P(EndToEndTest, FailureIsReportedAndTheWindowGoesOn) {
   script_.AcceptMessage();
   Click("Command2");
   ASSERT_EQ(script_.seen.size(), 1);
-  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a12 е празен")) << script_.seen[0].toStdString();
+  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a12 е празен"))
+      << script_.seen[0].toStdString();
   EXPECT_EQ(Results(), QStringList(QList<QString>(n(), "")));
-  ASSERT_NE(runtime_->window(), nullptr);
-  EXPECT_TRUE(runtime_->window()->isVisible());
+  ASSERT_NE(runtime().window(), nullptr);
+  EXPECT_TRUE(runtime().window()->isVisible());
 
   texts[1] = "0";
   Enter(texts);
@@ -145,16 +150,57 @@ TEST_P(EndToEndTest, ClearThenSolveAgainThenClose) {
   Click("Command2");
   EXPECT_EQ(Results(), results);
 
-  QPointer<QWidget> window = runtime_->window();
+  QPointer<QWidget> window = runtime().window();
   Click("Command4");
   QTest::qWait(0);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
-  EXPECT_EQ(runtime_->window(), nullptr);
+  EXPECT_EQ(runtime().window(), nullptr);
+}
+
+// Escape cancels the prompt whatever was typed: the entry holds the empty text.
+TEST_P(EndToEndTest, EscapeAfterTypingLeavesTheEntryEmpty) {
+  script_.TypeThenCancel("7");
+  for (int k = 1; k < n() * (n() + 1); ++k) script_.Type("1");
+  Click("Command1");
+  EXPECT_EQ(Caption(layout().coefficient_labels[0][0]), "");
+  script_.seen.clear();
+  script_.AcceptMessage();
+  Click("Command2");
+  ASSERT_EQ(script_.seen.size(), 1);
+  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a11 е празен"))
+      << script_.seen[0].toStdString();
+}
+
+// A typed text that looks like markup is quoted as typed: the report is plain text.
+TEST_P(EndToEndTest, FailureReportShowsTypedMarkupLiterally) {
+  QStringList texts(n() * (n() + 1), "1");
+  texts[0] = "<b>1</b>";
+  Enter(texts);
+  script_.AcceptMessage();
+  Click("Command2");
+  ASSERT_EQ(script_.read.size(), 1);
+  EXPECT_TRUE(script_.read[0].contains("„\u2068<b>1</b>\u2069“")) << script_.read[0].toStdString();
+}
+
+// A click that an assistive tool delivers while a prompt waits is dropped: operations never run
+// inside one another, so no message box comes between the prompts.
+TEST_P(EndToEndTest, ClickWhileAPromptWaitsIsDropped) {
+  bool clicked = false;
+  script_.on_prompt = [&] {
+    if (clicked) return;
+    clicked = true;
+    auto* solve = static_cast<QPushButton*>(runtime().Control("Command2"));
+    QTimer::singleShot(0, solve, &QPushButton::click);
+  };
+  const QStringList texts(n() * (n() + 1), "1");
+  Enter(texts);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(script_.seen, QStringList(QList<QString>(texts.size(), kPromptSeen)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EndToEndTest, ::testing::ValuesIn(ProgramForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace solver::runtime
+}  // namespace solver

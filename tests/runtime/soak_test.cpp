@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "core/runtime/qt_form_runtime.h"
-#include "tests/runtime/dialog_script.h"
+#include "app/solver_program.h"
+#include "tests/support/dialog_script.h"
 #include "trisolve/trisolve_form.h"
 
-namespace solver::runtime {
+namespace solver {
 namespace {
 
 long ResidentKiB() {
@@ -27,7 +27,8 @@ TEST(SoakTest, ResidentMemoryStaysFlatOverAThousandRounds) {
   constexpr int kRounds = 1000;
   constexpr int kWarmRounds = 100;
   constexpr long kBoundKiB = 2048;
-  QtFormRuntime runtime(trisolve::Form(), trisolve::Layout());
+  SolverProgram program(trisolve::Form(), trisolve::Layout());
+  runtime::FormRuntime& runtime = program.runtime();
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
   auto* z = static_cast<QLabel*>(runtime.Control("Label25"));
@@ -59,4 +60,4 @@ TEST(SoakTest, ResidentMemoryStaysFlatOverAThousandRounds) {
 }
 
 }  // namespace
-}  // namespace solver::runtime
+}  // namespace solver

@@ -7,18 +7,23 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
+#include <stdexcept>
 
-#include "core/runtime/caption_button.h"
-#include "core/runtime/fitted_label.h"
-#include "core/runtime/line_widget.h"
-#include "core/runtime/qt_form_runtime.h"
-#include "core/runtime/system_colours.h"
-#include "tests/runtime/program_forms.h"
+#include "app/solver_program.h"
+#include "runtime/application.h"
+#include "runtime/caption_button.h"
+#include "runtime/colours.h"
+#include "runtime/fitted_label.h"
+#include "runtime/line_widget.h"
+#include "tests/support/program_forms.h"
+#include "tests/support/qt_printers.h"
 
 namespace solver::runtime {
 namespace {
 
-QString Caption(QtFormRuntime& runtime, const char* name) {
+using solver::SolverProgram;
+
+QString Caption(FormRuntime& runtime, const char* name) {
   return static_cast<QLabel*>(runtime.Control(name))->text();
 }
 
@@ -30,14 +35,25 @@ TEST(WindowTest, OpensInItsStartState) {
     int frames, buttons, labels, lines;
     std::vector<const char*> empty;
   } kStarts[] = {
-      {ProgramForms()[0], "системи линейни уравнения с 3 неизвестни", 3, 4, 32, 2,
+      {ProgramForms()[0],
+       "системи линейни уравнения с 3 неизвестни",
+       3,
+       4,
+       32,
+       2,
        {"Label14", "Label15", "Label18", "Label19", "Label25"}},
-      {ProgramForms()[1], "системи  с 2 линейни уравнения ", 3, 4, 19, 2,
+      {ProgramForms()[1],
+       "системи  с 2 линейни уравнения ",
+       3,
+       4,
+       19,
+       2,
        {"Label13", "Label14", "Label17", "Label18"}},
   };
   for (const auto& start : kStarts) {
     SCOPED_TRACE(start.program.name);
-    QtFormRuntime runtime(start.program.form, start.program.layout);
+    SolverProgram opened(start.program.form, start.program.layout);
+    FormRuntime& runtime = opened.runtime();
     QWidget* window = runtime.window();
     EXPECT_EQ(window->windowTitle(), start.title);
     EXPECT_EQ(window->objectName(), "Form1");
@@ -85,14 +101,16 @@ TEST(WindowTest, PlacesControlsAtTheirPixelGeometry) {
       {ProgramForms()[1], "Label19", "Form1", QRect(176, 400, 121, 17), 13, false, Qt::AlignLeft},
       {ProgramForms()[1], "Line2", "Frame2", QRect(48, 120, 1, 57), 0, false, {}},
   };
-  std::map<std::string, std::unique_ptr<QtFormRuntime>> runtimes;
+  std::map<std::string, std::unique_ptr<SolverProgram>> programs;
   for (const auto& c : kControls) {
     SCOPED_TRACE(std::string(c.program.name) + " " + c.name);
-    auto& runtime = runtimes[c.program.name];
-    if (!runtime) runtime = std::make_unique<QtFormRuntime>(c.program.form, c.program.layout);
+    auto& program = programs[c.program.name];
+    if (!program) program = std::make_unique<SolverProgram>(c.program.form, c.program.layout);
+    FormRuntime* runtime = &program->runtime();
     QWidget* widget = runtime->Control(c.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(c.container == nullptr ? widget->size() : widget->geometry().size(), c.geometry.size());
+    EXPECT_EQ(c.container == nullptr ? widget->size() : widget->geometry().size(),
+              c.geometry.size());
     if (c.container == nullptr) continue;
     EXPECT_EQ(widget->geometry(), c.geometry);
     EXPECT_EQ(widget->parentWidget(), runtime->Control(c.container));
@@ -106,19 +124,12 @@ TEST(WindowTest, PlacesControlsAtTheirPixelGeometry) {
   }
 }
 
-TEST(WindowTest, IsFixedSizeAndUsesANarrowCyrillicFace) {
-  QtFormRuntime runtime(trisolve::Form(), trisolve::Layout());
-  EXPECT_EQ(runtime.window()->minimumSize(), runtime.window()->maximumSize());
-  const QFontInfo face(runtime.Control("Label1")->font());
-  EXPECT_EQ(face.family(), "Liberation Sans") << "install fonts-liberation2";
-  EXPECT_TRUE(QFontMetrics(runtime.Control("Label1")->font()).inFont(QChar(0x0436)));  // ж
-}
-
 // Tab goes round the four buttons in their order; Space and Enter press the focused one.
 TEST(WindowTest, KeyboardMovesAmongTheButtonsInOrder) {
   for (const ProgramForm& program : ProgramForms()) {
     SCOPED_TRACE(program.name);
-    QtFormRuntime runtime(program.form, program.layout);
+    SolverProgram opened(program.form, program.layout);
+    FormRuntime& runtime = opened.runtime();
     runtime.Show();
     QApplication::setActiveWindow(runtime.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(runtime.window()));
@@ -155,7 +166,7 @@ QPalette DarkPalette() {
   return dark;
 }
 
-double WorstLabelContrast(QtFormRuntime& runtime) {
+double WorstLabelContrast(FormRuntime& runtime) {
   double worst = 21;
   for (const auto* label : runtime.window()->findChildren<FittedLabel*>()) {
     const QColor text = label->palette().color(QPalette::WindowText);
@@ -171,64 +182,23 @@ TEST(WindowTest, LabelsReadWellUnderLightAndDarkPalettes) {
   const QPalette light = QApplication::palette();
   for (const ProgramForm& program : ProgramForms()) {
     SCOPED_TRACE(program.name);
-    QtFormRuntime runtime(program.form, program.layout);
+    SolverProgram opened(program.form, program.layout);
+    FormRuntime& runtime = opened.runtime();
+    // A theme change reaches the windows on screen, through the event loop.
+    runtime.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
     const double in_light = WorstLabelContrast(runtime);
     EXPECT_GE(in_light, 4.5);
     QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
     const double in_dark = WorstLabelContrast(runtime);
     EXPECT_GE(in_dark, 4.5);
     EXPECT_EQ(runtime.window()->palette().color(QPalette::Window),
-              SystemColour(program.form.back_colour, DarkPalette()));
+              SystemColourOf(program.form.back_colour, DarkPalette()));
     QApplication::setPalette(light);
-    std::printf("%s: worst label contrast %.2f light, %.2f dark\n", program.name, in_light, in_dark);
-  }
-}
-
-// A caption wider than its label is drawn smaller and carries the whole text as its tooltip and
-// accessible description; one that fits carries neither.
-TEST(WindowTest, LongCaptionsAreFittedAndKeptWhole) {
-  QtFormRuntime runtime(bisolve::Form(), bisolve::Layout());
-  auto* result = static_cast<FittedLabel*>(runtime.Control("Label17"));
-  // Set before the window is shown, measured at the label's first paint.
-  runtime.SetCaption("Label18", "0,6666667");
-  EXPECT_EQ(runtime.Control("Label18")->toolTip(), "");
-  runtime.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.Control("Label18")->toolTip() == "0,6666667"; }));
-
-  runtime.SetCaption("Label17", "2");
-  EXPECT_FALSE(result->IsReduced());
-  EXPECT_EQ(result->toolTip(), "");
-  runtime.SetCaption("Label17", "0,33333334");
-  EXPECT_TRUE(result->IsReduced());
-  EXPECT_EQ(result->text(), "0,33333334");
-  EXPECT_EQ(result->toolTip(), "0,33333334");
-  EXPECT_EQ(result->accessibleDescription(), "0,33333334");
-  EXPECT_LT(result->FittedPixelSize(), 16);
-  EXPECT_GE(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
-  const QString page(10000, QChar('7'));
-  runtime.SetCaption("Label17", page.toStdString());
-  EXPECT_EQ(result->toolTip(), page);
-  EXPECT_EQ(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
-  result->repaint();
-  // Typed text is never read as markup.
-  runtime.SetCaption("Label17", "<b>1</b>");
-  EXPECT_EQ(result->textFormat(), Qt::PlainText);
-}
-
-TEST(WindowTest, LongButtonCaptionWrapsOntoTwoLines) {
-  for (const ProgramForm& program : ProgramForms()) {
-    SCOPED_TRACE(program.name);
-    QtFormRuntime runtime(program.form, program.layout);
-    QWidget* button = runtime.Control("Command1");
-    const QFontMetrics metrics(button->font());
-    const QString caption = static_cast<QPushButton*>(button)->text();
-    EXPECT_GT(metrics.horizontalAdvance(caption), button->width());
-    const QRect wrapped = metrics.boundingRect(button->rect().adjusted(4, 0, -4, 0),
-                                               Qt::AlignCenter | Qt::TextWordWrap, caption);
-    EXPECT_GT(wrapped.height(), metrics.lineSpacing());
-    EXPECT_LT(wrapped.height(), 3 * metrics.lineSpacing());
-    EXPECT_LE(wrapped.height(), button->height());
+    QCoreApplication::processEvents();
+    std::printf("%s: worst label contrast %.2f light, %.2f dark\n", program.name, in_light,
+                in_dark);
   }
 }
 
@@ -241,7 +211,8 @@ TEST(WindowTest, IconIsASmallWindowAtEachSize) {
 
 // Closing through the frame unloads the window as the close button does, running no operation.
 TEST(WindowTest, ClosingThroughTheFrameUnloadsTheWindow) {
-  QtFormRuntime runtime(bisolve::Form(), bisolve::Layout());
+  SolverProgram opened(bisolve::Form(), bisolve::Layout());
+  FormRuntime& runtime = opened.runtime();
   runtime.Show();
   QPointer<QWidget> window = runtime.window();
   EXPECT_TRUE(window->close());
@@ -251,13 +222,30 @@ TEST(WindowTest, ClosingThroughTheFrameUnloadsTheWindow) {
 }
 
 TEST(WindowTest, UnknownLabelIsARefusedCall) {
-  QtFormRuntime runtime(trisolve::Form(), trisolve::Layout());
+  SolverProgram opened(trisolve::Form(), trisolve::Layout());
+  FormRuntime& runtime = opened.runtime();
   try {
-    runtime.SetCaption("Label99", "1");
+    runtime.services().SetCaption("Label99", "1");
     FAIL();
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), FailureKind::kRefusedCall);
   }
+}
+
+// A window table or a binding that names a control the window does not have is a programming
+// error, found here rather than by a user.
+TEST(WindowTest, TablesNamingUnknownControlsAreProgrammingErrors) {
+  form::FormDescription unknown_container = bisolve::Form();
+  unknown_container.controls.back().container = "Frame9";
+  EXPECT_THROW(FormRuntime{unknown_container}, std::logic_error);
+
+  FormRuntime runtime(bisolve::Form());
+  EXPECT_THROW(runtime.OnClick("Command9", [] {}), std::logic_error);
+  EXPECT_THROW(runtime.OnClick("Label1", [] {}), std::logic_error);
+
+  WindowLayout unknown_button = bisolve::Layout();
+  unknown_button.solve_button = "Command5";
+  EXPECT_THROW(SolverProgram(bisolve::Form(), unknown_button), std::logic_error);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+namespace solver::runtime {
+
+// The Qt application under a program's window: made before the window, its event loop run once
+// the window is shown.
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+
+  // Runs the event loop until the last window is unloaded; gives the program's exit code.
+  int Exec();
+
+ private:
+  std::unique_ptr<QApplication> application_;
+};
+
+// The start-up steps that every window of the runtime relies on: the stand-in faces and the
+// accessibility of the window. Application takes them; a test that makes its own QApplication
+// takes them once it has.
+void PrepareApplication();
+
+// The picture of a small window that both programs show as their icon.
+QIcon ProgramIcon();
+
+}  // namespace solver::runtime

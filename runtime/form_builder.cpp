@@ -1,0 +1,118 @@
+#include "runtime/form_builder.h"
+
+#include <QFrame>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "runtime/caption_button.h"
+#include "runtime/fonts.h"
+#include "runtime/line_widget.h"
+#include "runtime/qt_text.h"
+#include "runtime/twips.h"
+
+namespace solver::runtime {
+namespace {
+
+using form::ControlDescription;
+using form::ControlKind;
+using form::TextAlignment;
+
+QRect PixelRect(const ControlDescription& control) {
+  return QRect(TwipsToPixels(control.left), TwipsToPixels(control.top),
+               TwipsToPixels(control.width), TwipsToPixels(control.height));
+}
+
+// Captions are drawn from the top of their label, as the window was designed.
+Qt::Alignment ToQt(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::kRight:
+      return Qt::AlignRight | Qt::AlignTop;
+    case TextAlignment::kCentre:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlignment::kLeft:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* MakeControl(const ControlDescription& control, QWidget* container, BuiltForm& built) {
+  switch (control.kind) {
+    case ControlKind::kFrame: {
+      auto* frame = new QFrame(container);
+      frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      frame->setAutoFillBackground(true);
+      frame->setGeometry(PixelRect(control));
+      return frame;
+    }
+    case ControlKind::kButton: {
+      auto* button = new CaptionButton(container);
+      button->setText(ToQString(control.caption));
+      button->setFont(FormFont(control.font));
+      button->setGeometry(PixelRect(control));
+      return button;
+    }
+    case ControlKind::kLabel: {
+      auto* label = new FittedLabel(container);
+      label->setAlignment(ToQt(control.alignment));
+      label->setFocusPolicy(Qt::NoFocus);
+      label->setFont(FormFont(control.font));
+      label->setGeometry(PixelRect(control));
+      label->SetCaption(ToQString(control.caption));
+      built.labels[control.name] = label;
+      return label;
+    }
+    case ControlKind::kLine:
+      return new LineWidget(container,
+                            QPoint(TwipsToPixels(control.left), TwipsToPixels(control.top)),
+                            QPoint(TwipsToPixels(control.width), TwipsToPixels(control.height)));
+  }
+  throw std::logic_error("unknown kind of control " + control.name);
+}
+
+// The buttons take the focus in the order of their tab indexes, the first one at the start.
+void ChainTabs(std::vector<std::pair<int, QWidget*>> chain) {
+  std::stable_sort(chain.begin(), chain.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 1; k < chain.size(); ++k) {
+    QWidget::setTabOrder(chain[k - 1].second, chain[k].second);
+  }
+  if (!chain.empty()) chain.front().second->setFocus();
+}
+
+}  // namespace
+
+QWidget* BuiltForm::Control(std::string_view name) const {
+  const auto found = controls.find(name);
+  return found == controls.end() || window == nullptr ? nullptr : found->second;
+}
+
+BuiltForm BuildForm(const form::FormDescription& form) {
+  BuiltForm built;
+  auto* window = new FormWindow;
+  built.window = window;
+  window->setObjectName(ToQString(form.name));
+  window->setWindowTitle(ToQString(form.caption));
+  window->setFixedSize(TwipsToPixels(form.client_width), TwipsToPixels(form.client_height));
+  window->setAutoFillBackground(true);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  built.controls[form.name] = window;
+
+  std::vector<std::pair<int, QWidget*>> tab_chain;
+  for (const ControlDescription& control : form.controls) {
+    QWidget* container = built.Control(control.container);
+    if (container == nullptr) {
+      delete window;
+      throw std::logic_error(control.name + " names an unknown container " + control.container);
+    }
+    QWidget* widget = MakeControl(control, container, built);
+    widget->setObjectName(ToQString(control.name));
+    if (control.kind == ControlKind::kButton) tab_chain.emplace_back(control.tab_index, widget);
+    built.controls[control.name] = widget;
+  }
+  ChainTabs(std::move(tab_chain));
+  return built;
+}
+
+}  // namespace solver::runtime

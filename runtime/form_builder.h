@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "form/form_description.h"
+#include "runtime/fitted_label.h"
+#include "runtime/form_window.h"
+
+namespace solver::runtime {
+
+// The widgets of a window built from its description, by the names the description gives.
+struct BuiltForm {
+  // Null once the window is unloaded.
+  QPointer<FormWindow> window;
+  // Every control, and the window under its own name.
+  std::map<std::string, QWidget*, std::less<>> controls;
+  std::map<std::string, FittedLabel*, std::less<>> labels;
+
+  // A control by its name; null for an unknown name or once the window is unloaded.
+  QWidget* Control(std::string_view name) const;
+};
+
+// Creates the window and its controls at their pixel geometry, with their fonts, alignment and tab
+// chain. A description whose control names an unknown container is a programming error
+// (std::logic_error).
+BuiltForm BuildForm(const form::FormDescription& form);
+
+}  // namespace solver::runtime

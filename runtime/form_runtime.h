@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "core/form_services.h"
+#include "form/form_description.h"
+#include "runtime/form_builder.h"
+#include "runtime/qt_form_services.h"
+
+namespace solver::runtime {
+
+// A window built from its description, the services that a program's operations use on it, and
+// the dispatch of its clicks to the operations a program binds to them. Knows no application.
+class FormRuntime {
+ public:
+  explicit FormRuntime(form::FormDescription form);
+  ~FormRuntime();
+  FormRuntime(const FormRuntime&) = delete;
+  FormRuntime& operator=(const FormRuntime&) = delete;
+
+  void Show();
+  // The window, or null once it is unloaded.
+  QWidget* window() const { return built_.window; }
+  // A control by its name in the description; null for an unknown name.
+  QWidget* Control(std::string_view name) const { return built_.Control(name); }
+  FormServices& services() { return services_; }
+
+  // Runs the operation on each click of the button, inside the one failure handler (RunHandler).
+  // A button the window does not have is a programming error (std::logic_error).
+  void OnClick(std::string_view button, std::function<void()> operation);
+
+ private:
+  void Run(const std::function<void()>& operation) noexcept;
+
+  form::FormDescription form_;
+  BuiltForm built_;
+  QtFormServices services_;
+  bool operation_running_ = false;
+};
+
+}  // namespace solver::runtime

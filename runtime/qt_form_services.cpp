@@ -1,0 +1,40 @@
+#include "runtime/qt_form_services.h"
+
+#include <string>
+
+#include "core/failure_report.h"
+#include "runtime/dialogs.h"
+#include "runtime/qt_text.h"
+
+namespace solver::runtime {
+
+void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
+  const auto found = form_.labels.find(label);
+  if (found == form_.labels.end() || form_.window == nullptr) {
+    throw Failure(FailureKind::kRefusedCall, std::string(label));
+  }
+  found->second->SetCaption(ToQString(text));
+}
+
+std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
+  return ToUtf8(PromptDialog(form_.window, ToQString(prompt), ToQString(title)));
+}
+
+void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
+  MessageDialog(form_.window, QMessageBox::NoIcon, ToQString(title), ToQString(text));
+}
+
+void QtFormServices::UnloadWindow() {
+  // Closing deletes the window once control is back in the event loop; with no window left the
+  // application quits, as it does when the window is closed through its frame. From now on the
+  // window counts as gone.
+  if (form_.window != nullptr) form_.window->close();
+  form_.window = nullptr;
+}
+
+void QtFormServices::ReportFailure(const Failure& failure) {
+  MessageDialog(form_.window, QMessageBox::Warning, ToQString(kFailureReportTitle),
+                ToQString(FailureReportText(failure)));
+}
+
+}  // namespace solver::runtime

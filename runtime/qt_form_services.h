@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/form_services.h"
+#include "runtime/form_builder.h"
+
+namespace solver::runtime {
+
+// The services a program's operations use, on a built window: captions, the modal prompt and
+// message box, unloading, and the failure report.
+class QtFormServices final : public FormServices {
+ public:
+  explicit QtFormServices(BuiltForm& form) : form_(form) {}
+
+  // A label the window does not have refuses the call (a Failure of kind kRefusedCall).
+  void SetCaption(std::string_view label, std::string_view text) override;
+  std::string PromptForText(std::string_view prompt, std::string_view title) override;
+  void ShowMessage(std::string_view text, std::string_view title) override;
+  void UnloadWindow() override;
+  void ReportFailure(const Failure& failure) override;
+
+ private:
+  BuiltForm& form_;
+};
+
+}  // namespace solver::runtime

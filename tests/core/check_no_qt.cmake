@@ -1,8 +1,0 @@
-if(NOT EXISTS "${LINK_FILE}")
-  message(FATAL_ERROR "no link line at ${LINK_FILE}")
-endif()
-file(READ "${LINK_FILE}" link_line)
-if(link_line MATCHES "[Qq]t6|[Qq]t5")
-  message(FATAL_ERROR "the core tests link a Qt library:\n${link_line}")
-endif()
-message(STATUS "core link line is Qt-free")

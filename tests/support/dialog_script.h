@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+// Answers the modal dialogs a click opens, in order, from a script. A dialog that comes when the
+// script is empty is rejected and recorded, so that a test fails instead of hanging.
+class DialogScript : public QObject {
+ public:
+  struct Step {
+    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage } kind;
+    QString text;
+  };
+
+  // Polls for the next dialog every poll_ms milliseconds; 0 polls on every turn of the loop.
+  explicit DialogScript(int poll_ms = 5);
+
+  DialogScript& Type(const QString& text);            // type into a prompt, then Enter
+  DialogScript& Cancel();                             // Escape in a prompt
+  DialogScript& TypeThenCancel(const QString& text);  // type into a prompt, then Escape
+  DialogScript& AcceptMessage();                      // dismiss a message box
+
+  bool Done() const { return steps_.empty(); }
+
+  // What each prompt and box showed: "title|text", and the texts of its buttons.
+  QStringList seen;
+  QStringList buttons;
+  // The text of each message box as it reads on screen and to a screen reader.
+  QStringList read;
+  // Called while each prompt waits, before it is answered.
+  std::function<void()> on_prompt;
+  QStringList unexpected;
+
+ private:
+  void Poll();
+
+  std::deque<Step> steps_;
+  QTimer timer_;
+};
