@@ -51,12 +51,51 @@ constexpr DeterminantRule<2, 2> kTwoUnknowns[] = {
 };
 // clang-format on
 
+// Writes what the solve computes into a trace, when one is given; does nothing otherwise.
+class Recorder {
+ public:
+  explicit Recorder(SolveTrace* trace) : trace_(trace) {}
+
+  void FirstUse(Entry at, double value) {
+    if (trace_) trace_->entries.push_back({at.row, at.column, value});
+  }
+  void BeginDeterminant(std::string_view name) {
+    if (trace_) trace_->determinants.emplace_back().name = name;
+  }
+  void BeginTerm(bool added) {
+    if (trace_) trace_->determinants.back().terms.emplace_back().added = added;
+  }
+  void Factor(Entry at, double value) {
+    if (trace_)
+      trace_->determinants.back().terms.back().factors.push_back({at.row, at.column, value});
+  }
+  void Product(double value) {
+    if (trace_) trace_->determinants.back().terms.back().product = value;
+  }
+  void Combined(double value) {
+    if (trace_) trace_->determinants.back().value = value;
+  }
+  void Stored(float value) {
+    if (trace_) trace_->determinants.back().stored = value;
+  }
+  void BeginQuotient(std::string_view unknown, float numerator, float denominator) {
+    if (trace_) trace_->quotients.push_back({std::string(unknown), numerator, denominator, {}});
+  }
+  void Quotient(float value) {
+    if (trace_) trace_->quotients.back().value = value;
+  }
+
+ private:
+  SolveTrace* trace_;
+};
+
 // The value of an entry at its use as a factor: 0 when unset, else its text converted. A text is
 // converted at its first use in the order of evaluation, never ahead of it, and its value is
 // remembered for the rest of the solve.
 class EntryValues {
  public:
-  explicit EntryValues(const CoefficientStore& store) : store_(store) {}
+  EntryValues(const CoefficientStore& store, Recorder& recorder)
+      : store_(store), recorder_(recorder) {}
 
   double At(Entry at) {
     std::optional<double>& value =
@@ -64,12 +103,15 @@ class EntryValues {
     if (!value) {
       const CoefficientEntry& entry = store_.EntryAt(at.row, at.column);
       value = entry.IsSet() ? TextToNumber(entry.Text(), EntryName(at.row, at.column)) : 0.0;
+      recorder_.FirstUse(at, *value);
     }
+    recorder_.Factor(at, *value);
     return *value;
   }
 
  private:
   const CoefficientStore& store_;
+  Recorder& recorder_;
   std::array<std::optional<double>, 12> values_;
 };
 
@@ -82,47 +124,55 @@ double Checked(double result, std::string_view quantity) {
 // Each product and sum is one double operation, rounded before it is used further. The sum starts
 // from t1 itself, so that a negative zero t1 survives.
 template <std::size_t kFactors, std::size_t kTerms>
-double Evaluate(EntryValues& values, const DeterminantRule<kFactors, kTerms>& rule) {
+double Evaluate(EntryValues& values, const DeterminantRule<kFactors, kTerms>& rule,
+                Recorder& recorder) {
   double sum = 0;
   for (std::size_t t = 0; t < kTerms; ++t) {
+    const bool added = t < rule.added_terms;
+    recorder.BeginTerm(added);
     double product = values.At(rule.terms[t][0]);
     for (std::size_t f = 1; f < kFactors; ++f) {
       product = Checked(product * values.At(rule.terms[t][f]), rule.name);
     }
+    recorder.Product(product);
     if (t == 0) {
       sum = product;
     } else {
-      sum = Checked(t < rule.added_terms ? sum + product : sum - product, rule.name);
+      sum = Checked(added ? sum + product : sum - product, rule.name);
     }
   }
+  recorder.Combined(sum);
   return sum;
 }
 
 // D, Dx, Dy (, Dz) in this order, each stored in single precision before the next is begun.
 template <std::size_t kFactors, std::size_t kTerms, std::size_t kCount>
 std::array<float, 4> Determinants(const CoefficientStore& store,
-                                  const DeterminantRule<kFactors, kTerms> (&rules)[kCount]) {
-  EntryValues values(store);
+                                  const DeterminantRule<kFactors, kTerms> (&rules)[kCount],
+                                  Recorder& recorder) {
+  EntryValues values(store, recorder);
   std::array<float, 4> stored{};
   for (std::size_t k = 0; k < kCount; ++k) {
-    stored[k] = ToSingle(Evaluate(values, rules[k]), rules[k].name);
+    recorder.BeginDeterminant(rules[k].name);
+    stored[k] = ToSingle(Evaluate(values, rules[k], recorder), rules[k].name);
+    recorder.Stored(stored[k]);
   }
   return stored;
 }
 
 // The single-precision quotient of two stored values, correctly rounded.
-float Quotient(float numerator, float denominator, std::string_view unknown) {
+float Quotient(float numerator, float denominator, std::string_view unknown, Recorder& recorder) {
+  recorder.BeginQuotient(unknown, numerator, denominator);
   const float quotient = numerator / denominator;
   if (!std::isfinite(quotient)) throw Failure(FailureKind::kOverflow, std::string(unknown));
+  recorder.Quotient(quotient);
   return quotient;
 }
 
-}  // namespace
-
-SolveOutcome CramerSolver::Solve(const CoefficientStore& store) const {
+SolveOutcome SolveRecorded(const CoefficientStore& store, Recorder& recorder) {
   const bool three = store.n() == 3;
-  const std::array<float, 4> d =
-      three ? Determinants(store, kThreeUnknowns) : Determinants(store, kTwoUnknowns);
+  const std::array<float, 4> d = three ? Determinants(store, kThreeUnknowns, recorder)
+                                       : Determinants(store, kTwoUnknowns, recorder);
   SolveOutcome outcome;
   outcome.D = d[0];
   outcome.Dx = d[1];
@@ -136,10 +186,27 @@ SolveOutcome CramerSolver::Solve(const CoefficientStore& store) const {
     return outcome;
   }
   outcome.verdict = Verdict::kUnique;
-  outcome.x = Quotient(outcome.Dx, outcome.D, "x");
-  outcome.y = Quotient(outcome.Dy, outcome.D, "y");
-  if (three) outcome.z = Quotient(*outcome.Dz, outcome.D, "z");
+  outcome.x = Quotient(outcome.Dx, outcome.D, "x", recorder);
+  outcome.y = Quotient(outcome.Dy, outcome.D, "y", recorder);
+  if (three) outcome.z = Quotient(*outcome.Dz, outcome.D, "z", recorder);
   return outcome;
+}
+
+}  // namespace
+
+SolveOutcome CramerSolver::Solve(const CoefficientStore& store, SolveTrace* trace) const {
+  Recorder recorder(trace);
+  if (trace == nullptr) return SolveRecorded(store, recorder);
+  *trace = SolveTrace();
+  trace->n = store.n();
+  try {
+    trace->outcome = SolveRecorded(store, recorder);
+    return *trace->outcome;
+  } catch (const Failure& failure) {
+    // The trace keeps where the solve stopped; the failure goes on unchanged.
+    trace->failure = failure;
+    throw;
+  }
 }
 
 }  // namespace solver

@@ -1,40 +1,19 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "core/coefficient_store.h"
+#include "core/solve_outcome.h"
+#include "core/solve_trace.h"
 
 namespace solver {
-
-enum class Verdict {
-  kUnique,        // D is not zero: the one solution x, y (, z).
-  kInfinite,      // D and every column determinant are zero.
-  kInconsistent,  // D is zero and at least one column determinant is not.
-};
-
-// A solve that ended without failure. Determinants are as stored, in single precision.
-struct SolveOutcome {
-  Verdict verdict = Verdict::kInfinite;
-  float D = 0;
-  float Dx = 0;
-  float Dy = 0;
-  std::optional<float> Dz;  // three unknowns only
-  // Present for kUnique only; z for three unknowns only.
-  std::optional<float> x;
-  std::optional<float> y;
-  std::optional<float> z;
-
-  std::array<std::optional<float>, 3> Unknowns() const { return {x, y, z}; }
-};
 
 // Cramer's rule in a fixed order of evaluation: each product and sum one double operation in the
 // order of the term tables, each determinant rounded to single precision when stored, the verdict
 // taken from the stored values, the unknowns single-precision quotients. Holds nothing between
-// solves; a failure (see Failure) leaves no outcome.
+// solves; a failure (see Failure) leaves no outcome. Given a trace, it records there what it
+// computes, as it computes it.
 class CramerSolver {
  public:
-  SolveOutcome Solve(const CoefficientStore& store) const;
+  SolveOutcome Solve(const CoefficientStore& store, SolveTrace* trace = nullptr) const;
 };
 
 }  // namespace solver

@@ -144,13 +144,17 @@ float ToSingle(double value, std::string_view place) {
   return single;
 }
 
-std::string SingleToText(float value) {
+namespace {
+
+// Shortest digits that read back as the same value, with a decimal comma; plain notation from
+// 0,0001 up to below 10^9. Fixed notation prints an integer beyond the precision with all its
+// digits instead of padding the shortest ones with zeros, so no digit is invented.
+template <typename Float>
+std::string ShortestText(Float value) {
   if (value == 0) return "0";
-  const float magnitude = std::fabs(value);
-  const bool plain = magnitude >= 1e-4f && magnitude < 1e9f;
+  const Float magnitude = std::fabs(value);
+  const bool plain = magnitude >= Float(1e-4) && magnitude < Float(1e9);
   char buffer[64];
-  // Fixed notation prints integers beyond 2^24 with all their digits instead of padding the
-  // shortest ones with zeros, so no digit is invented.
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value,
                     plain ? std::chars_format::fixed : std::chars_format::scientific);
@@ -160,6 +164,12 @@ std::string SingleToText(float value) {
   }
   return text;
 }
+
+}  // namespace
+
+std::string SingleToText(float value) { return ShortestText(value); }
+
+std::string DoubleToText(double value) { return ShortestText(value); }
 
 std::string IntegerToText(int value) { return std::to_string(value); }
 

@@ -25,6 +25,9 @@ float ToSingle(double value, std::string_view place);
 // it ("1e+30", "1e-05"). Both zeros are written "0".
 std::string SingleToText(float value);
 
+// The same rules for a double-precision value, with the shortest digits that read back as it.
+std::string DoubleToText(double value);
+
 std::string IntegerToText(int value);
 
 }  // namespace solver

@@ -164,6 +164,27 @@ TEST(SingleToTextTest, WritesShortestDigitsWithComma) {
   }
 }
 
+// The working shows the doubles a solve used by the same rules, with a double's shortest digits.
+TEST(DoubleToTextTest, WritesShortestDoubleDigitsWithComma) {
+  const struct {
+    double value;
+    const char* text;
+  } kTexts[] = {
+      {0.1, "0,1"},
+      {1.0 / 3, "0,3333333333333333"},
+      {-2.5, "-2,5"},
+      {16777217, "16777217"},
+      {9007199254740992.0, "9,007199254740992e+15"},
+      {1e-5, "1e-05"},
+      {1e-60, "1e-60"},
+      {-0.0, "0"},
+  };
+  for (const auto& c : kTexts) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DoubleToText(c.value), c.text);
+  }
+}
+
 float ReadBack(std::string text) {
   for (char& c : text) {
     if (c == ',') c = '.';
