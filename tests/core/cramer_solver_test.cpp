@@ -80,6 +80,12 @@ const SolverCase kCases[] = {
     // A column determinant of negative zero is zero too.
     {.name = "NegativeZeroColumnDeterminantIsZero", .n = 2, .entries = {"0", "1", "0", "0", "-1", "0"},
      .verdict = kInfinite, .D = -0.0f, .Dx = -0.0f},
+    {.name = "NegativeZeroDyIsZero", .n = 2, .entries = {"0", "0", "0", "0", "1", "-1"},
+     .verdict = kInfinite, .Dy = -0.0f},
+    // Dz = -1E-300 rounds to a negative zero when stored.
+    {.name = "NegativeZeroDzIsZero", .n = 3,
+     .entries = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "-1E-300"},
+     .verdict = kInfinite, .Dz = -0.0f},
 
     // Rounding rules that make the result differ from exact arithmetic.
     {.name = "LeftToRightAccumulationLosesTheOne", .n = 3,
@@ -141,9 +147,16 @@ const SolverCase kCases[] = {
     // Dx and Dy both exceed the single range; Dx comes first.
     {.name = "DxEvaluatedBeforeDy", .n = 2, .entries = {"1", "0", "1E39", "0", "1", "1E39"},
      .failure = kOverflow, .place = "Dx"},
+    {.name = "DxEvaluatedBeforeDyOfThree", .n = 3,
+     .entries = {"1", "0", "0", "1E39", "0", "1", "0", "1E39", "0", "0", "1", "0"},
+     .failure = kOverflow, .place = "Dx"},
     // x and y both exceed the single range; x comes first.
     {.name = "QuotientsTakenInTheOrderXY", .n = 2,
      .entries = {"1E-15", "0", "1E30", "0", "1E-15", "1E30"}, .failure = kOverflow, .place = "x"},
+    // y and z both exceed it; y comes first.
+    {.name = "QuotientsTakenInTheOrderYZ", .n = 3,
+     .entries = {"1", "0", "0", "0", "0", "1E-15", "0", "1E30", "0", "0", "1E-15", "1E30"},
+     .failure = kOverflow, .place = "y"},
     {.name = "SumBeyondDoubleRange", .n = 2, .entries = {"1E300", "-1E300", "0", "1E8", "1E8", "0"},
      .failure = kOverflow, .place = "D"},
     {.name = "QuotientBeyondSingleRange", .n = 2,

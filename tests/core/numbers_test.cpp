@@ -67,7 +67,8 @@ TEST(TextToNumberTest, BadInput) {
       "NaN",    "0x1p3",  "0x10",   "1.2.3",  "1,2,3",  "1.2,3",  "1 000",    "1'000",
       "1_000",  "e5",     "1e",     "1e+",    "--1",    "+-1",    "- 1",      ".",
       ",",      "+",      "1e5.5",  "1,5e2,", "١٢",     "\xEF\xBC\x91\xEF\xBC\x92", "1\n",
-      "\n1",    "\xC2",  "\xFF" "1",
+      "\n1",    "\xC2",  "\xFF" "1", "INF",   "Infinity", "+inf", " inf ", "\xE2\x88\x92" "inf",
+      "+nan",
   };
   // clang-format on
   for (const char* text : kRejected) {
