@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solver {
+
+// A user's text as a message quotes it: in Bulgarian quotation marks, cut after a readable number
+// of characters (never inside one), isolated (U+2068 ... U+2069) so that direction marks typed in
+// it cannot reorder the sentence around it.
+std::string QuotedText(std::string_view text);
+
+}  // namespace solver
