@@ -104,16 +104,21 @@ Term RefusedTerm(std::string refusal) {
   return term;
 }
 
-std::string NumberRefusal(std::string_view number, std::size_t line) {
-  const std::optional<FailureKind> failure = NumberFailure(number);
-  if (!failure) return {};
-  return *failure == FailureKind::kOverflow ? refusals::NumberTooLargeInLine(line, number)
-                                            : refusals::CoefficientNotANumber(line, number);
+bool IsMinus(std::string_view sign) { return sign == "-" || sign == kMinusSign; }
+
+// A refusal quotes a coefficient with its term's minus, as it would be entered: "- 1e400y" is
+// refused for "-1e400", and the written form of an entry "-abc" is refused for "-abc".
+Term RefusedCoefficient(std::size_t line, std::string_view sign, std::string_view text,
+                        FailureKind failure = FailureKind::kConversion) {
+  const std::string coefficient = std::string(IsMinus(sign) ? sign : "") + std::string(text);
+  return RefusedTerm(failure == FailureKind::kOverflow
+                         ? refusals::NumberTooLargeInLine(line, coefficient)
+                         : refusals::CoefficientNotANumber(line, coefficient));
 }
 
 // Reads a term after its sign and the blanks that follow it; the term began at `term_start`, for
 // a refusal that quotes it.
-Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start) {
+Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start, std::string_view sign) {
   const auto term_text = [&] { return TrimBlanks(cursor.Since(term_start)); };
   Term term;
   if (cursor.AtNumberStart()) {
@@ -124,7 +129,7 @@ Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start) {
       const std::string_view stretch = cursor.Since(number_start);
       cursor.SkipBlanks();
       // "2a·x": the whole of "2a" was meant as the coefficient.
-      if (cursor.AtTimes()) return RefusedTerm(refusals::CoefficientNotANumber(line, stretch));
+      if (cursor.AtTimes()) return RefusedCoefficient(line, sign, stretch);
     } else {
       cursor.SkipBlanks();
       if (!cursor.TakeTimes().empty()) cursor.SkipBlanks();
@@ -133,8 +138,9 @@ Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start) {
       }
       term.unknown = cursor.TakeWord();
     }
-    std::string refusal = NumberRefusal(term.number, line);
-    if (!refusal.empty()) return RefusedTerm(std::move(refusal));
+    if (const std::optional<FailureKind> failure = NumberFailure(term.number)) {
+      return RefusedCoefficient(line, sign, term.number, *failure);
+    }
     return term;
   }
   if (cursor.AtTimes()) return RefusedTerm(refusals::TimesWithoutNumber(line, cursor.TakeTimes()));
@@ -144,7 +150,7 @@ Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start) {
   // "abc·x", as a system with a word for a coefficient is written; but "y * 2" is an unknown
   // with something after it.
   if (cursor.AtTimes() && !UnknownColumn(term.unknown)) {
-    return RefusedTerm(refusals::CoefficientNotANumber(line, term.unknown));
+    return RefusedCoefficient(line, sign, term.unknown);
   }
   return term;
 }
@@ -162,7 +168,7 @@ std::string ReadLeftSide(std::string_view left, std::size_t line, int n,
       return refusals::MissingOperator(line, previous_unknown, TrimBlanks(cursor.Rest()));
     }
     cursor.SkipBlanks();
-    const Term term = ReadTerm(cursor, line, term_start);
+    const Term term = ReadTerm(cursor, line, term_start, sign);
     if (!term.refusal.empty()) return term.refusal;
 
     const std::optional<int> column = UnknownColumn(term.unknown);
@@ -170,8 +176,7 @@ std::string ReadLeftSide(std::string_view left, std::size_t line, int n,
     const auto index = static_cast<std::size_t>(*column);
     if (seen[index]) return refusals::RepeatedUnknown(line, kUnknownNames[index]);
     seen[index] = true;
-    const bool minus = sign == "-" || sign == kMinusSign;
-    texts[index] = std::string(minus ? "-" : "") +
+    texts[index] = std::string(IsMinus(sign) ? "-" : "") +
                    std::string(term.number.empty() ? std::string_view("1") : term.number);
     previous_unknown = kUnknownNames[index];
     cursor.SkipBlanks();
