@@ -2,25 +2,31 @@
 
 #include <cstddef>
 
+#include "core/utf8.h"
+
 namespace solver {
 namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
+// Bytes that are no UTF-8 are quoted as U+FFFD: a message is always valid text, whatever was
+// pasted.
 std::string QuotedText(std::string_view text) {
-  std::size_t characters = 0;
-  std::size_t cut = 0;
-  while (cut < text.size()) {
-    if (!IsContinuationByte(text[cut]) && characters++ == kQuotedCharacters) break;
-    ++cut;
-  }
   std::string quoted = "„\u2068";
-  quoted += text.substr(0, cut);
-  if (cut < text.size()) quoted += "…";
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < text.size() && characters < kQuotedCharacters;
+       ++characters) {
+    const Utf8Step step = DecodeUtf8(text, at);
+    if (step.valid) {
+      quoted += text.substr(at, step.length);
+    } else {
+      quoted += kReplacementCharacter;
+    }
+    at += step.length;
+  }
+  if (at < text.size()) quoted += "…";
   return quoted + "\u2069“";
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/failure.h"
+#include "core/numbers.h"
+
+namespace solver {
+
+// How TextToNumber would fail on the text (a conversion or an overflow), nothing when it reads a
+// number: the one rule for what a number is, asked where a failure is an answer, not an error.
+inline std::optional<FailureKind> NumberFailure(std::string_view text) {
+  try {
+    TextToNumber(text, {});
+  } catch (const Failure& failure) {
+    return failure.kind();
+  }
+  return std::nullopt;
+}
+
+}  // namespace solver

@@ -1,0 +1,138 @@
+#include "core/system_writer.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "core/blanks.h"
+#include "core/failure.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/unknowns.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kMinusSign = "\u2212";
+constexpr std::string_view kTimes = "\u00B7";
+constexpr std::string_view kNoText = "?";
+
+// The value an entry solves with; nothing for a text that is no number.
+std::optional<double> ValueOf(const CoefficientEntry& entry) {
+  if (!entry.IsSet()) return 0.0;
+  try {
+    return TextToNumber(entry.Text(), {});
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+// A text that is no number, as the written line shows it.
+std::string Shown(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty()) return std::string(kNoText);
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return shown;
+}
+
+bool StartsWithSign(std::string_view text) {
+  return text.starts_with('+') || text.starts_with('-') || text.starts_with(kMinusSign);
+}
+
+// A trimmed text split into its leading sign and the rest; for a number nothing stands between.
+std::string_view WithoutSign(std::string_view text, bool& minus) {
+  minus = false;
+  if (text.starts_with('-') || text.starts_with(kMinusSign)) {
+    minus = true;
+    return text.substr(text.starts_with('-') ? 1 : kMinusSign.size());
+  }
+  return text.starts_with('+') ? text.substr(1) : text;
+}
+
+// A text that is no number gives its sign to the operator as a number does ("-abc" is written
+// " - abc·y", which reads back refused for "-abc"), unless the rest could not stand as a term
+// ("- 1", "+-1", "-"): those stay whole.
+std::string_view NoNumberWithoutSign(std::string_view shown, bool& minus) {
+  const std::string_view rest = WithoutSign(shown, minus);
+  if (rest.empty() || BlankLengthAt(rest, 0) > 0 || StartsWithSign(rest)) {
+    minus = false;
+    return shown;
+  }
+  return rest;
+}
+
+void AppendTerm(std::string& line, bool minus, std::string_view term) {
+  if (line.empty()) {
+    if (minus) line += '-';
+  } else {
+    line += minus ? " - " : " + ";
+  }
+  line += term;
+}
+
+std::string EquationLine(const CoefficientStore& store, int row) {
+  const int n = store.n();
+  std::string line;
+  for (int column = 1; column <= n; ++column) {
+    const CoefficientEntry& entry = store.EntryAt(row, column);
+    const std::string_view unknown = kUnknownNames[static_cast<std::size_t>(column - 1)];
+    const std::optional<double> value = ValueOf(entry);
+    if (!value) {
+      bool minus = false;
+      const std::string shown = Shown(entry.Text());
+      const std::string_view body = NoNumberWithoutSign(shown, minus);
+      AppendTerm(line, minus, std::string(body) + std::string(kTimes) + std::string(unknown));
+    } else if (*value == 0 && !std::signbit(*value)) {
+      continue;
+    } else if (*value == 1 || *value == -1) {
+      AppendTerm(line, *value < 0, unknown);
+    } else {
+      bool minus = false;
+      const std::string_view digits = WithoutSign(TrimBlanks(entry.Text()), minus);
+      AppendTerm(line, minus, std::string(digits) + std::string(unknown));
+    }
+  }
+  if (line.empty()) line = "0" + std::string(kUnknownNames[0]);
+
+  const CoefficientEntry& constant = store.EntryAt(row, n + 1);
+  line += " = ";
+  if (!constant.IsSet()) {
+    line += "0";
+  } else if (ValueOf(constant)) {
+    line += TrimBlanks(constant.Text());
+  } else {
+    line += Shown(constant.Text());
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+std::string SystemText(const CoefficientStore& store) {
+  std::string text;
+  for (int row = 1; row <= store.n(); ++row) text += EquationLine(store, row);
+  return text;
+}
+
+std::string AnswerText(const SolveOutcome& outcome) {
+  switch (outcome.verdict) {
+    case Verdict::kInfinite:
+      return std::string(messages::kInfinitelyMany) + "\n";
+    case Verdict::kInconsistent:
+      return std::string(messages::kNoSolution) + "\n";
+    case Verdict::kUnique:
+      break;
+  }
+  std::string text;
+  const auto unknowns = outcome.Unknowns();
+  for (std::size_t k = 0; k < unknowns.size(); ++k) {
+    if (!unknowns[k]) continue;
+    text += std::string(kUnknownNames[k]) + " = " + SingleToText(*unknowns[k]) + "\n";
+  }
+  return text;
+}
+
+}  // namespace solver

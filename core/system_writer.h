@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/coefficient_store.h"
+#include "core/solve_outcome.h"
+
+namespace solver {
+
+// The system as a person writes it, one equation per line: "2x - y + z = 3\n". Each number is
+// written with its text as typed (blanks around it trimmed, its sign made the operator), so that
+// pasting the text back gives the same values, bit for bit. An entry whose value is +0 (an unset
+// one too) is left out, a row with nothing left as "0x"; -0 is kept ("-0x") and 1 and -1 are
+// the bare unknown. An entry that is no number (a word, an overflow, the empty text of a
+// cancelled prompt) is written as it stands, "?" for the empty text, joined to its unknown by
+// "·" ("abc·x", "?·y"), so that the reader sees it and pasting it back is refused naming it; its
+// line breaks become spaces, to keep the equation on its line. A text with blanks or signs inside
+// ("1 000", "- 1") is refused too, though the refusal may name only part of it.
+std::string SystemText(const CoefficientStore& store);
+
+// What the window shows of an answer, one line each: "x = 1,1428572\n", "y = ...\n"
+// (, "z = ...\n") for a unique solution, else the verdict's sentence and a line break.
+std::string AnswerText(const SolveOutcome& outcome);
+
+}  // namespace solver

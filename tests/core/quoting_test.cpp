@@ -1,0 +1,56 @@
+#include "core/quoting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace solver {
+namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int k = 0; k < times; ++k) text += piece;
+  return text;
+}
+
+// Whatever was typed or pasted, the quote is valid UTF-8 of a readable length, and nothing in it
+// can reach out of the isolate.
+TEST(QuotedTextTest, QuotesAnyBytesAsReadableText) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string quoted;
+  } kCases[] = {
+      {"Word", "abc", "„\u2068abc\u2069“"},
+      {"Empty", "", "„\u2068\u2069“"},
+      {"FortyCharactersWhole", Repeated("я", 40), "„\u2068" + Repeated("я", 40) + "\u2069“"},
+      {"FortyOneCut", Repeated("я", 41), "„\u2068" + Repeated("я", 40) + "…\u2069“"},
+      {"MixedWidthsCutAtACharacter", Repeated("a€😀", 14),
+       "„\u2068" + Repeated("a€😀", 13) + "a…\u2069“"},
+      {"DirectionMarkStaysInside", "\u202E12", "„\u2068\u202E12\u2069“"},
+      {"StrayByte",
+       "1\xFF"
+       "2",
+       "„\u20681\uFFFD2\u2069“"},
+      {"LoneContinuationBytes", "\x80\xBF", "„\u2068\uFFFD\uFFFD\u2069“"},
+      {"SequenceBrokenOffByTheEnd", "-\xE2\x88", "„\u2068-\uFFFD\u2069“"},
+      {"SequenceBrokenOffByAnASCII",
+       "\xF0\x9F\x98"
+       "x",
+       "„\u2068\uFFFDx\u2069“"},
+      {"Overlong", "\xC0\xAF", "„\u2068\uFFFD\uFFFD\u2069“"},
+      {"OverlongThreeBytes", "\xE0\x80\xAF", "„\u2068\uFFFD\uFFFD\uFFFD\u2069“"},
+      {"Surrogate", "\xED\xA0\x80", "„\u2068\uFFFD\uFFFD\uFFFD\u2069“"},
+      {"BeyondTheLastCharacter", "\xF4\x90\x80\x80", "„\u2068\uFFFD\uFFFD\uFFFD\uFFFD\u2069“"},
+      {"LastCharacter", "\xF4\x8F\xBF\xBF", "„\u2068\xF4\x8F\xBF\xBF\u2069“"},
+      {"InvalidBytesCountTowardsTheCut", Repeated("\xFF", 41),
+       "„\u2068" + Repeated("\uFFFD", 40) + "…\u2069“"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuotedText(c.text), c.quoted);
+  }
+}
+
+}  // namespace
+}  // namespace solver

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/coefficient_store.h"
+#include "core/numbers.h"
+#include "core/system_reader.h"
+#include "core/system_writer.h"
+
+namespace solver {
+namespace {
+
+// nullptr stands for an unset entry.
+using Entries = std::vector<const char*>;
+
+std::uint64_t DoubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+struct RoundTripCase {
+  const char* name;
+  int n;
+  Entries entries;  // row by row, the constant term last in each row
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+// clang-format off
+const RoundTripCase kCases[] = {
+    {"Negative", 2, {"-2", "-1", "-3", "-0,5", "-7", "-1e-5"}},
+    {"Exponents", 3, {"1e5", "2E-3", "-1,5e+2", "1e\u22121",
+                      "1e308", "-4.9e-324", "1e-400", "-1e-400",
+                      "2e0", "1e0", "-1E0", "3e2"}},
+    {"DecimalCommasAndPoints", 2, {"0,1", "2.5", "-,5", "5,", "0,30000000000000004",
+                                   "1,7976931348623157e308"}},
+    {"Zeros", 3, {"0", "-0", "+0", "0,0", "-0,0e5", "\u22120", "0", "-0",
+                  "0", "0", "0", "-0"}},
+    {"NegativeZeroAlone", 2, {"-0", "-0", "-0", "-0", "-0", "-0"}},
+    {"Unset", 3, {nullptr, "2", nullptr, nullptr, nullptr, nullptr, nullptr, "1",
+                  "3", nullptr, "-1", nullptr}},
+    {"NothingEntered", 2, {}},
+    {"MoreDigitsThanADouble", 2, {"3,14159265358979323846264338327950288",
+                                  "-0,1000000000000000055511151231257827",
+                                  "123456789012345678901234567890", "1,0000000000000000001",
+                                  "-0,99999999999999999999", "+1"}},
+    {"SignsAndBlanksAsTyped", 2, {" +3 ", "\t\u22124", "\u00A0-2,5", " -1 ", "+0", " \u22120 "}},
+    {"OnesAndMinusOnes", 3, {"1", "-1", "+1", "\u22121", "1,0", "-1e0", "1", "1",
+                             "-1", "-1", "-1", "-1"}},
+};
+// clang-format on
+
+class SystemRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+// What is copied and pasted back solves as the original: the same double for every entry, an
+// unset entry as 0.
+TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
+  const RoundTripCase& c = GetParam();
+  CoefficientStore store(c.n);
+  for (std::size_t k = 0; k < c.entries.size(); ++k) {
+    const int row = static_cast<int>(k) / (c.n + 1) + 1;
+    const int column = static_cast<int>(k) % (c.n + 1) + 1;
+    if (c.entries[k] != nullptr) store.SetText(row, column, c.entries[k]);
+  }
+  const std::string text = SystemText(store);
+  const PastedSystem pasted = ReadSystem(text, c.n);
+  ASSERT_TRUE(pasted.Accepted()) << text << pasted.refusal;
+  ASSERT_EQ(pasted.entries.size(), static_cast<std::size_t>(c.n * (c.n + 1))) << text;
+  for (int row = 1; row <= c.n; ++row) {
+    for (int column = 1; column <= c.n + 1; ++column) {
+      const CoefficientEntry& entry = store.EntryAt(row, column);
+      const double original = entry.IsSet() ? TextToNumber(entry.Text(), "a11") : 0.0;
+      const std::string& read = pasted.entries[(row - 1) * (c.n + 1) + (column - 1)];
+      EXPECT_EQ(DoubleBits(TextToNumber(read, "a11")), DoubleBits(original))
+          << EntryName(row, column) << " read as \"" << read << "\" from\n"
+          << text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemRoundTripTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace solver

@@ -1,0 +1,140 @@
+#include "core/system_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/system_reader.h"
+
+namespace solver {
+namespace {
+
+// nullptr stands for an unset entry.
+using Entries = std::vector<const char*>;
+
+CoefficientStore MakeStore(int n, const Entries& entries) {
+  CoefficientStore store(n);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const int row = static_cast<int>(k) / (n + 1) + 1;
+    const int column = static_cast<int>(k) % (n + 1) + 1;
+    if (entries[k] != nullptr) store.SetText(row, column, entries[k]);
+  }
+  return store;
+}
+
+TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
+  const struct {
+    const char* name;
+    int n;
+    Entries entries;
+    const char* text;
+  } kCases[] = {
+      {"SignsBecomeOperators",
+       3,
+       {"2", "-1", "1", "3", "1", "2", "-1", "2,5", "0", "-2,5", "+3", "\u22124"},
+       "2x - y + z = 3\nx + 2y - z = 2,5\n-2,5y + 3z = \u22124\n"},
+      {"MinusSignBecomesAnOperator",
+       2,
+       {"\u22124", "\u22121", "+1", "1", "\u22122,5", "-3"},
+       "-4x - y = +1\nx - 2,5y = -3\n"},
+      {"NothingEntered", 2, {}, "0x = 0\n0x = 0\n"},
+      {"ZerosLeftOut",
+       3,
+       {"0", "+0", "0,0e7", "0", "0", "1e-400", "1", nullptr, nullptr, nullptr, "2", "0,0"},
+       "0x = 0\nz = 0\n2z = 0,0\n"},
+      {"NegativeZeroKept", 2, {"-0", "0", "-0", "0", "\u22120,0", "0"}, "-0x = -0\n-0,0y = 0\n"},
+      {"TextsAsTypedWithBlanksTrimmed",
+       2,
+       {" 1,50 ", "\t1e3", "\u00A02.5\u00A0", "1,0", " -1e0 ", "007"},
+       "1,50x + 1e3y = 2.5\nx - y = 007\n"},
+      {"NoNumbersShownAsTheyStand",
+       2,
+       {"abc", "", "1 000", " ", "1e400", ""},
+       "abc\u00B7x + ?\u00B7y = 1 000\n?\u00B7x + 1e400\u00B7y = ?\n"},
+      {"SignsOfNoNumbersBecomeOperators",
+       3,
+       {"-abc", "+1e400", "\u2212", "1", "- 1", "+-1", "\u2212x", "1", "1", "1", "1", "-inf"},
+       "-abc\u00B7x + 1e400\u00B7y + \u2212\u00B7z = 1\n- 1\u00B7x + +-1\u00B7y - x\u00B7z = 1\n"
+       "x + y + z = -inf\n"},
+      {"LineBreaksOfAWordKeepTheLine",
+       2,
+       {"a\nb", "1", "2\r\n", "1", "1", "1"},
+       "a b\u00B7x + y = 2  \nx + y = 1\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SystemText(MakeStore(c.n, c.entries)), c.text);
+  }
+}
+
+TEST(AnswerTextTest, WritesWhatTheWindowShows) {
+  SolveOutcome three;
+  three.verdict = Verdict::kUnique;
+  three.x = 8.0f / 7.0f;
+  three.y = -2.5f;
+  three.z = 0.0f;
+  SolveOutcome two;
+  two.verdict = Verdict::kUnique;
+  two.x = 1e-5f;
+  two.y = 134217728.0f;
+  SolveOutcome infinite;
+  infinite.verdict = Verdict::kInfinite;
+  SolveOutcome none;
+  none.verdict = Verdict::kInconsistent;
+  none.Dz = 1.0f;
+  const struct {
+    const char* name;
+    SolveOutcome outcome;
+    const char* text;
+  } kCases[] = {
+      {"ThreeUnknowns", three, "x = 1,1428572\ny = -2,5\nz = 0\n"},
+      {"TwoUnknowns", two, "x = 1e-05\ny = 134217728\n"},
+      {"InfinitelyMany", infinite, "Системата има безброй решения!\n"},
+      {"NoSolution", none, "Системата няма решение!\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AnswerText(c.outcome), c.text);
+  }
+}
+
+// A copied system with a word in it, pasted back, is refused by that word.
+TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
+  const struct {
+    const char* name;
+    Entries entries;
+    const char* refusal;
+  } kCases[] = {
+      {"Word",
+       {"1", "abc", "1", "1", "1", "1"},
+       "На ред 1 коефициентът не е число: „\u2068abc\u2069“."},
+      {"CancelledPrompt",
+       {"1", "1", "1", "", "1", "1"},
+       "На ред 2 коефициентът не е число: „\u2068?\u2069“."},
+      {"TwoSeparators",
+       {"1,2,3", "1", "1", "1", "1", "1"},
+       "На ред 1 коефициентът не е число: „\u20681,2,3\u2069“."},
+      {"BeyondTheRange",
+       {"1", "1", "1", "1", "-1e400", "1"},
+       "На ред 2 числото е твърде голямо по абсолютна стойност: „\u2068-1e400\u2069“."},
+      {"WordWithASign",
+       {"1", "\u2212abc", "1", "1", "1", "1"},
+       "На ред 1 коефициентът не е число: „\u2068-abc\u2069“."},
+      {"CancelledConstant",
+       {"1", "1", "", "1", "1", "1"},
+       "На ред 1 дясната страна не е едно число: „\u2068?\u2069“."},
+      {"WordForAConstant",
+       {"1", "1", "1", "1", "1", "inf"},
+       "На ред 2 дясната страна не е едно число: „\u2068inf\u2069“."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = SystemText(MakeStore(2, c.entries));
+    const PastedSystem system = ReadSystem(text, 2);
+    EXPECT_EQ(system.refusal, c.refusal) << text;
+  }
+}
+
+}  // namespace
+}  // namespace solver
