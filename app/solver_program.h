@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/solver_window.h"
+#include "core/window_actions.h"
 #include "core/window_layout.h"
 #include "form/form_description.h"
 #include "runtime/form_runtime.h"
 
 namespace solver {
 
-// A solver program's window: the form built by the runtime, the SolverWindow behind it, and each
-// of the four buttons bound to its operation. Both programs are one of these.
+// A solver program's window: the form built by the runtime, the SolverWindow behind it, each of
+// the four buttons bound to its operation, and the further actions (WindowActions) on the
+// window's context menu, on their keys and on a click on a coefficient. Both programs are one of
+// these.
 class SolverProgram {
  public:
   SolverProgram(const form::FormDescription& form, const WindowLayout& layout);
@@ -17,8 +20,11 @@ class SolverProgram {
   const SolverWindow& solver_window() const { return solver_window_; }
 
  private:
+  void BindFurtherActions(const WindowLayout& layout);
+
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;
+  WindowActions actions_;
 };
 
 // The whole program: the application, the window, the event loop; gives the exit code.

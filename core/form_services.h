@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,18 @@ class FormServices {
   virtual void UnloadWindow() = 0;
   // Shows a failure that no handler caught. The window stays and goes on working.
   virtual void ReportFailure(const Failure& failure) = 0;
+
+  // What the window's further actions use (WindowActions). A runtime that lacks one of them
+  // refuses the call (a Failure of kind kRefusedCall).
+  // Modal to the window, the field holding `current`, selected; the typed text, or none when
+  // cancelled.
+  virtual std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
+                                                  std::string_view current);
+  // The desktop clipboard's plain text; the empty text when it holds none.
+  virtual std::string ClipboardText();
+  virtual void SetClipboardText(std::string_view text);
+  // A window of selectable plain text, modal; returns once closed.
+  virtual void ShowText(std::string_view title, std::string_view text);
 };
 
 // How the runtime runs a click handler, and what becomes of what leaves one:

@@ -11,4 +11,10 @@ inline constexpr std::string_view kResultTitle = "РЕЗУЛТАТ:";
 inline constexpr std::string_view kInfinitelyMany = "Системата има безброй решения!";
 inline constexpr std::string_view kNoSolution = "Системата няма решение!";
 
+// The further actions of the window's menu.
+inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕНТА ";  // followed by its name, a12
+inline constexpr std::string_view kEditTitle = "промяна:";
+inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";
+inline constexpr std::string_view kWorkingTitle = "Как е решена системата";
+
 }  // namespace solver::messages

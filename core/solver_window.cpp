@@ -40,11 +40,15 @@ void SolverWindow::EnterCoefficients() {
   }
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
+  answer_.reset();
 }
 
 void SolverWindow::SolveSystem() {
+  last_solve_.emplace(LastSolve{store_, {}});
+  answer_.reset();
   // Everything that can fail happens here, before anything on the screen changes.
-  const SolveOutcome outcome = solver_.Solve(store_);
+  const SolveOutcome outcome = solver_.Solve(store_, &last_solve_->trace);
+  answer_ = outcome;
   switch (outcome.verdict) {
     case Verdict::kInfinite:
       services_.ShowMessage(messages::kInfinitelyMany, messages::kResultTitle);
@@ -71,6 +75,15 @@ void SolverWindow::ClearDisplay() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
+  answer_.reset();
+}
+
+void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
+  store_.SetText(row, column, std::move(text));
+  services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
+                       store_.EntryAt(row, column).Text());
+  for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
+  answer_.reset();
 }
 
 void SolverWindow::CloseWindow() { services_.UnloadWindow(); }

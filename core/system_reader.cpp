@@ -6,6 +6,7 @@
 
 #include "core/blanks.h"
 #include "core/equation_reader.h"
+#include "core/messages.h"
 #include "core/number_check.h"
 #include "core/paste_refusals.h"
 #include "core/unknowns.h"
@@ -82,10 +83,35 @@ std::vector<Line> EquationLines(std::string_view text) {
   return lines;
 }
 
+// What copying writes after a system, past a blank line: the answer that was on screen, a line
+// per unknown in order ("x = 1,1428572") or the verdict's sentence. Pasting that text back reads
+// the system and leaves the answer, which solving gives again.
+bool IsCopiedAnswer(const std::vector<Line>& lines, std::size_t first, int n) {
+  if (first == 0 || first >= lines.size() || lines[first].number <= lines[first - 1].number + 1) {
+    return false;
+  }
+  const std::size_t count = lines.size() - first;
+  if (count == 1) {
+    const std::string_view line = TrimBlanks(lines[first].text);
+    if (line == messages::kInfinitelyMany || line == messages::kNoSolution) return true;
+  }
+  if (count != static_cast<std::size_t>(n)) return false;
+  constexpr std::string_view kUnknowns[] = {"x = ", "y = ", "z = "};
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string_view line = TrimBlanks(lines[first + k].text);
+    if (!line.starts_with(kUnknowns[k]) || NumberFailure(line.substr(kUnknowns[k].size()))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The count is checked before any line: three equations pasted where two are expected would
 // otherwise be refused for the "z" in the first.
 PastedSystem ReadEquations(std::string_view text, int n) {
-  const std::vector<Line> lines = EquationLines(text);
+  std::vector<Line> lines = EquationLines(text);
+  if (IsCopiedAnswer(lines, static_cast<std::size_t>(n), n))
+    lines.resize(static_cast<std::size_t>(n));
   if (lines.size() != static_cast<std::size_t>(n)) {
     return Refused(refusals::EquationCount(n, lines.size()));
   }

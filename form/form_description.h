@@ -60,4 +60,9 @@ ControlDescription Label(std::string name, std::string container, std::string ca
                          int top, int width, int height, TextAlignment alignment, FontSpec font);
 ControlDescription Line(std::string name, std::string container, int x1, int y1, int x2, int y2);
 
+// The free room to the right of a control inside its container, in twips: up to the nearest
+// control beside it on its line (neighbours that overlap by design leave none), or to a margin
+// before the container's edge.
+int FreeRoomToTheRight(const FormDescription& form, const ControlDescription& control);
+
 }  // namespace solver::form

@@ -3,26 +3,41 @@
 #include <QApplication>
 #include <QIcon>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace solver::runtime {
+
+// What a program's command line hands on to Qt: where to show the window. Qt's other options
+// (-reverse, -qwindowtitle, -stylesheet, ...) would change what the window shows, and never reach
+// it.
+struct DisplayOptions {
+  std::string platform;  // -platform NAME, empty for Qt's default
+  std::string display;   // -display NAME (X11), empty for $DISPLAY
+};
 
 // The Qt application under a program's window: made before the window, its event loop run once
 // the window is shown.
 class Application {
  public:
-  Application(int& argc, char** argv);
+  // Without a display to show the window on, prints one line on standard error and ends the
+  // process with exit code 1.
+  Application(const std::string& program, const DisplayOptions& options);
   ~Application();
 
   // Runs the event loop until the last window is unloaded; gives the program's exit code.
   int Exec();
 
  private:
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
   std::unique_ptr<QApplication> application_;
 };
 
-// The start-up steps that every window of the runtime relies on: the stand-in faces and the
-// accessibility of the window. Application takes them; a test that makes its own QApplication
-// takes them once it has.
+// The start-up steps that every window of the runtime relies on: the stand-in faces, the
+// accessibility of the window, the layout always left to right. Application takes them; a test
+// that makes its own QApplication takes them once it has.
 void PrepareApplication();
 
 // The picture of a small window that both programs show as their icon.

@@ -4,15 +4,26 @@
 
 namespace solver::runtime {
 
-// A command button whose caption wraps onto further lines when it is wider than the button.
+// A command button whose caption wraps onto further lines when it is wider than the button, and
+// is drawn smaller, down to a readable minimum, when even wrapped it would not fit.
 class CaptionButton : public QPushButton {
   Q_OBJECT
 
  public:
   explicit CaptionButton(QWidget* parent);
 
+  // The pixel size the caption is drawn at, and whether it fits whole at that size.
+  int FittedPixelSize() const;
+  bool CaptionFits() const;
+
+  static constexpr int kMinimumPixelSize = 9;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect CaptionArea() const;
+  bool FitsAt(int pixel_size) const;
 };
 
 }  // namespace solver::runtime

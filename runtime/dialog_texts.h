@@ -6,5 +6,6 @@ namespace solver::runtime::dialog_texts {
 
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Отказ";
+inline constexpr const char* kClose = "Затвори";
 
 }  // namespace solver::runtime::dialog_texts

@@ -1,22 +1,72 @@
 #include "runtime/dialogs.h"
 
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "runtime/dialog_texts.h"
 
 namespace solver::runtime {
 
-QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title) {
-  QInputDialog dialog(parent);
+namespace {
+
+void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& title,
+                 const QString& text) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
-  dialog.setTextValue(QString());
+  dialog.setTextValue(text);
   dialog.setOkButtonText(QString::fromUtf8(dialog_texts::kOk));
   dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
+}
+
+}  // namespace
+
+QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title) {
+  QInputDialog dialog(parent);
+  SetUpPrompt(dialog, prompt, title, QString());
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
+}
+
+std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                  const QString& current) {
+  QInputDialog dialog(parent);
+  SetUpPrompt(dialog, prompt, title, current);
+  if (auto* field = dialog.findChild<QLineEdit*>()) field->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+void TextDialog(QWidget* parent, const QString& title, const QString& text) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(title);
+  auto* view = new QPlainTextEdit(&dialog);
+  view->setReadOnly(true);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  view->setPlainText(text);
+  view->setAccessibleName(title);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* close =
+      buttons->addButton(QString::fromUtf8(dialog_texts::kClose), QDialogButtonBox::RejectRole);
+  close->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(view);
+  layout->addWidget(buttons);
+  // Wide enough for the longest line of a usual working, within the screen.
+  const QFontMetrics metrics(view->font());
+  dialog.resize(std::min(metrics.horizontalAdvance(QString(96, QChar('0'))), 1000),
+                std::min(metrics.lineSpacing() * 34, 720));
+  view->setFocus();
+  dialog.exec();
 }
 
 void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -1,9 +1,22 @@
 #include "runtime/fitted_label.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 
 namespace solver::runtime {
+namespace {
+
+// A tooltip is read as markup when it looks like markup; a caption typed by the user must show
+// as typed, so it is escaped inside a paragraph that keeps its blanks.
+QString PlainToolTip(const QString& text) {
+  return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
+}
+
+}  // namespace
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
   // Captions are typed by the user: never read them as markup.
@@ -12,58 +25,126 @@ FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
 
 void FittedLabel::SetCaption(const QString& caption) {
   setText(caption);
-  RefreshHints();
+  Refit();
+}
+
+void FittedLabel::SetRoom(int pixels) {
+  room_ = std::max(0, pixels);
+  Refit();
 }
 
 bool FittedLabel::IsReduced() const {
-  return QFontMetrics(font()).horizontalAdvance(text()) > contentsRect().width();
+  const Fit fit = fit_pending_ ? Measure() : fit_;
+  return fit.pixel_size < font().pixelSize() || fit.shown != text();
 }
 
-int FittedLabel::FittedPixelSize() const {
+int FittedLabel::FittedPixelSize() const { return (fit_pending_ ? Measure() : fit_).pixel_size; }
+
+QString FittedLabel::DrawnText() const { return (fit_pending_ ? Measure() : fit_).shown; }
+
+FittedLabel::Fit FittedLabel::Measure() const {
+  const QString caption = text();
+  const int own_size = font().pixelSize();
+  const int designed = designed_width_ > 0 ? designed_width_ : width();
+  const int margins = width() - contentsRect().width();
+  const int own_width = designed - margins;
+  const int widest = own_width + room_;
   QFont fitted = font();
-  int size = fitted.pixelSize();
-  const int width = contentsRect().width();
-  while (size > kMinimumPixelSize) {
+  auto advance = [&](int size) {
     fitted.setPixelSize(size);
-    if (QFontMetrics(fitted).horizontalAdvance(text()) <= width) break;
-    --size;
+    return QFontMetrics(fitted).horizontalAdvance(caption);
+  };
+  const int three_quarters = std::max(kMinimumPixelSize, own_size * 3 / 4);
+  for (int size = own_size; size >= three_quarters; --size) {
+    if (advance(size) <= own_width) return {size, designed, caption};
   }
-  return size;
+  for (int size = three_quarters; size >= kMinimumPixelSize; --size) {
+    const int needed = advance(size);
+    if (needed <= widest) return {size, std::max(designed, needed + margins), caption};
+  }
+  fitted.setPixelSize(kMinimumPixelSize);
+  return {kMinimumPixelSize, widest + margins,
+          QFontMetrics(fitted).elidedText(caption, Qt::ElideRight, widest)};
 }
 
-void FittedLabel::paintEvent(QPaintEvent*) {
-  if (hints_pending_) UpdateFullTextHints();
-  if (text().isEmpty()) return;
-  QPainter painter(this);
-  QFont fitted = font();
-  fitted.setPixelSize(FittedPixelSize());
-  painter.setFont(fitted);
-  painter.setPen(palette().color(foregroundRole()));
-  const QFontMetrics metrics(fitted);
-  // A reduced caption keeps the baseline of its label's own size, in line with its neighbours.
-  const int baseline_shift = QFontMetrics(font()).ascent() - metrics.ascent();
-  const QRect area = contentsRect().adjusted(0, baseline_shift, 0, 0);
-  const QString shown = metrics.horizontalAdvance(text()) <= area.width()
-                            ? text()
-                            : metrics.elidedText(text(), Qt::ElideRight, area.width());
-  painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+void FittedLabel::Refit() {
+  fit_pending_ = true;
+  if (isVisible()) ApplyFit();
 }
 
-void FittedLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  RefreshHints();
-}
-
-void FittedLabel::RefreshHints() {
-  hints_pending_ = !isVisible();
-  if (!hints_pending_) UpdateFullTextHints();
-}
-
-void FittedLabel::UpdateFullTextHints() {
-  hints_pending_ = false;
+// The label takes the width its caption needs, never less than its own; the whole caption goes
+// into the hints whenever it is not drawn whole at the label's own size.
+void FittedLabel::ApplyFit() {
+  fit_ = Measure();
+  fit_pending_ = false;
+  if (fit_.width != width()) {
+    resizing_ = true;
+    resize(fit_.width, height());
+    resizing_ = false;
+  }
   const QString full = IsReduced() ? text() : QString();
   setToolTip(full);
   setAccessibleDescription(full);
+  update();
+}
+
+bool FittedLabel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainToolTip(toolTip()), this);
+    return true;
+  }
+  return QLabel::event(event);
+}
+
+void FittedLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Refit();
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+  if (fit_pending_) ApplyFit();
+  if (text().isEmpty()) return;
+  QPainter painter(this);
+  QFont fitted = font();
+  fitted.setPixelSize(fit_.pixel_size);
+  painter.setFont(fitted);
+  painter.setPen(palette().color(foregroundRole()));
+  // A reduced caption keeps the baseline of its label's own size, in line with its neighbours.
+  const int baseline_shift = QFontMetrics(font()).ascent() - QFontMetrics(fitted).ascent();
+  const QRect area = contentsRect().adjusted(0, baseline_shift, 0, 0);
+  painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, fit_.shown);
+}
+
+// A size given from outside is the label's own; the widening of a fit is not.
+void FittedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (resizing_) return;
+  designed_width_ = width();
+  Refit();
+}
+
+void FittedLabel::SetClickable() {
+  clickable_ = true;
+  setCursor(Qt::PointingHandCursor);
+}
+
+// A plain label leaves the mouse to its container; a clickable one keeps the press, so that the
+// release comes back to it.
+void FittedLabel::mousePressEvent(QMouseEvent* event) {
+  if (clickable_ && event->button() == Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  QLabel::mousePressEvent(event);
+}
+
+void FittedLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (clickable_ && event->button() == Qt::LeftButton) {
+    event->accept();
+    if (rect().contains(event->position().toPoint())) emit clicked();
+    return;
+  }
+  QLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace solver::runtime

@@ -1,38 +1,68 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
 
 namespace solver::runtime {
 
-// A label that never cuts a number off silently: a caption wider than the label is drawn in the
-// same face at a smaller size, down to a readable minimum, and only then elided; the label then
-// carries the whole caption as its tooltip and accessible description.
+// A label that never cuts a caption off silently. A caption too wide for the label is drawn
+// smaller, down to three quarters of the label's own size; then the label widens into the free
+// room beside it in its container (its left edge stays), and only then goes on shrinking, down to
+// a readable minimum; a caption longer still is cut short with an ellipsis. Whenever a caption is
+// not drawn whole at the label's own size, the label carries it whole as its tooltip (shown as
+// plain text) and accessible description.
 class FittedLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit FittedLabel(QWidget* parent);
 
-  // The full-text hints need the caption measured, which loads fonts: a label not yet on screen
-  // measures at its first paint, so that nothing delays the window's first appearance.
+  // Fitting measures the caption, which loads fonts: a label not yet on screen fits at its first
+  // paint, so that nothing delays the window's first appearance.
   void SetCaption(const QString& caption);
-  // True when the caption does not fit at the label's own font size.
+  // The free room to the label's right inside its container, in pixels.
+  void SetRoom(int pixels);
+
+  // True when the caption is not drawn whole at the label's own size.
   bool IsReduced() const;
   // The pixel size the caption is drawn at.
   int FittedPixelSize() const;
+  // The caption as drawn: whole, or cut short with an ellipsis.
+  QString DrawnText() const;
 
   static constexpr int kMinimumPixelSize = 9;
 
+  // A clickable label takes a left click, shows a pointing hand and says `clicked`.
+  void SetClickable();
+
+ signals:
+  void clicked();
+
  protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Measures now when on screen, else at the first paint.
-  void RefreshHints();
-  void UpdateFullTextHints();
+  struct Fit {
+    int pixel_size = 0;
+    int width = 0;
+    QString shown;
+  };
+  Fit Measure() const;
+  // Fits now when on screen, else at the first paint.
+  void Refit();
+  void ApplyFit();
 
-  bool hints_pending_ = false;
+  int designed_width_ = 0;
+  int room_ = 0;
+  Fit fit_;
+  bool fit_pending_ = true;
+  bool resizing_ = false;
+  bool clickable_ = false;
 };
 
 }  // namespace solver::runtime

@@ -37,7 +37,8 @@ Qt::Alignment ToQt(TextAlignment alignment) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QWidget* MakeControl(const ControlDescription& control, QWidget* container, BuiltForm& built) {
+QWidget* MakeControl(const form::FormDescription& form, const ControlDescription& control,
+                     QWidget* container, BuiltForm& built) {
   switch (control.kind) {
     case ControlKind::kFrame: {
       auto* frame = new QFrame(container);
@@ -59,6 +60,7 @@ QWidget* MakeControl(const ControlDescription& control, QWidget* container, Buil
       label->setFocusPolicy(Qt::NoFocus);
       label->setFont(FormFont(control.font));
       label->setGeometry(PixelRect(control));
+      label->SetRoom(TwipsToPixels(form::FreeRoomToTheRight(form, control)));
       label->SetCaption(ToQString(control.caption));
       built.labels[control.name] = label;
       return label;
@@ -106,7 +108,7 @@ BuiltForm BuildForm(const form::FormDescription& form) {
       delete window;
       throw std::logic_error(control.name + " names an unknown container " + control.container);
     }
-    QWidget* widget = MakeControl(control, container, built);
+    QWidget* widget = MakeControl(form, control, container, built);
     widget->setObjectName(ToQString(control.name));
     if (control.kind == ControlKind::kButton) tab_chain.emplace_back(control.tab_index, widget);
     built.controls[control.name] = widget;

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "runtime/context_menu.h"
+#include "runtime/fitted_label.h"
 #include "runtime/form_colours.h"
 
 namespace solver::runtime {
@@ -22,10 +24,21 @@ void FormRuntime::Show() {
 }
 
 void FormRuntime::OnClick(std::string_view name, std::function<void()> operation) {
-  auto* button = qobject_cast<QAbstractButton*>(Control(name));
-  if (button == nullptr) throw std::logic_error("the window has no button " + std::string(name));
-  QObject::connect(button, &QAbstractButton::clicked, button,
-                   [this, operation = std::move(operation)] { Run(operation); });
+  QWidget* control = Control(name);
+  auto run = [this, operation = std::move(operation)] { Run(operation); };
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QObject::connect(button, &QAbstractButton::clicked, button, run);
+  } else if (auto* label = qobject_cast<FittedLabel*>(control)) {
+    label->SetClickable();
+    QObject::connect(label, &FittedLabel::clicked, label, run);
+  } else {
+    throw std::logic_error("the window has no button or label " + std::string(name));
+  }
+}
+
+void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {
+  BuildContextMenu(built_.window, items,
+                   [this](const std::function<void()>& operation) { Run(operation); });
 }
 
 // noexcept: an exception other than a Failure is a programming error, and ends the program here

@@ -7,6 +7,7 @@
 #include "core/form_services.h"
 #include "form/form_description.h"
 #include "runtime/form_builder.h"
+#include "runtime/menu_item.h"
 #include "runtime/qt_form_services.h"
 
 namespace solver::runtime {
@@ -27,9 +28,13 @@ class FormRuntime {
   QWidget* Control(std::string_view name) const { return built_.Control(name); }
   FormServices& services() { return services_; }
 
-  // Runs the operation on each click of the button, inside the one failure handler (RunHandler).
-  // A button the window does not have is a programming error (std::logic_error).
-  void OnClick(std::string_view button, std::function<void()> operation);
+  // Runs the operation on each click of the button or label, inside the one failure handler
+  // (RunHandler). A control the window does not have, or one that takes no click, is a
+  // programming error (std::logic_error).
+  void OnClick(std::string_view control, std::function<void()> operation);
+
+  // The window's context menu; its operations run as clicks do.
+  void SetContextMenu(const std::vector<MenuItem>& items);
 
  private:
   void Run(const std::function<void()>& operation) noexcept;

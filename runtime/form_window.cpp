@@ -1,6 +1,8 @@
 #include "runtime/form_window.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 
 namespace solver::runtime {
@@ -26,6 +28,23 @@ void FormWindow::changeEvent(QEvent* event) {
     recolour_();
     recolouring_ = false;
   }
+}
+
+// Labels, frames and buttons leave the event to the window, so a right-click anywhere opens it.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_ == nullptr) {
+    event->ignore();
+    return;
+  }
+  menu_->popup(event->globalPos());
+  event->accept();
+}
+
+void FormWindow::OpenContextMenu() {
+  if (menu_ == nullptr) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != this) focus = this;
+  menu_->popup(focus->mapToGlobal(focus->rect().center()));
 }
 
 }  // namespace solver::runtime

@@ -1,5 +1,7 @@
 #include "runtime/qt_form_services.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <string>
 
 #include "core/failure_report.h"
@@ -35,6 +37,27 @@ void QtFormServices::UnloadWindow() {
 void QtFormServices::ReportFailure(const Failure& failure) {
   MessageDialog(form_.window, QMessageBox::Warning, ToQString(kFailureReportTitle),
                 ToQString(FailureReportText(failure)));
+}
+
+std::optional<std::string> QtFormServices::PromptToEdit(std::string_view prompt,
+                                                        std::string_view title,
+                                                        std::string_view current) {
+  const std::optional<QString> text =
+      EditDialog(form_.window, ToQString(prompt), ToQString(title), ToQString(current));
+  if (!text) return std::nullopt;
+  return ToUtf8(*text);
+}
+
+std::string QtFormServices::ClipboardText() {
+  return ToUtf8(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void QtFormServices::SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Clipboard);
+}
+
+void QtFormServices::ShowText(std::string_view title, std::string_view text) {
+  TextDialog(form_.window, ToQString(title), ToQString(text));
 }
 
 }  // namespace solver::runtime

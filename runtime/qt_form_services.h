@@ -18,6 +18,12 @@ class QtFormServices final : public FormServices {
   void UnloadWindow() override;
   void ReportFailure(const Failure& failure) override;
 
+  std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
+                                          std::string_view current) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view text) override;
+  void ShowText(std::string_view title, std::string_view text) override;
+
  private:
   BuiltForm& form_;
 };

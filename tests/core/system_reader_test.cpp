@@ -86,6 +86,15 @@ const AcceptedCase kAccepted[] = {
      3,
      Padded("x = 1\ny = 2\nz = 3\n", kMaxPastedBytes),
      {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"}},
+    // What copying writes: the answer on screen after a blank line is left for the next solve.
+    {"CopiedWithItsUnknowns",
+     2,
+     "2x + 3y = 8\nx - y = -1\n\nx = 1\ny = 2\n",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    {"CopiedWithItsVerdict",
+     2,
+     "x + y = 1\nx + y = 2\n\nСистемата няма решение!\n",
+     {"1", "1", "1", "1", "1", "2"}},
 };
 
 TEST(ReadSystemTest, ReadsBothFormsAsTheyWereTyped) {
@@ -112,6 +121,12 @@ const RefusedCase kRefused[] = {
      "Поставеният текст е празен: в него няма нито числа, нито уравнения."},
     {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedBytes + 1),
      "Поставеният текст е твърде дълъг: позволени са най-много 65536 байта."},
+
+    // Only an answer as copying writes it may follow a system, and only past a blank line.
+    {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n",
+     "Очакват се 2 уравнения, по едно на ред, а са намерени 4."},
+    {"AnswerOfAnotherSystemShape", 2, "2x + 3y = 8\nx - y = -1\n\nx = 1\n",
+     "Очакват се 2 уравнения, по едно на ред, а са намерени 3."},
 
     // The numbers form.
     {"OneNumberShort", 3, "1 2 3 4\n5 6 7 8\n9 10 11",

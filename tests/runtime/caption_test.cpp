@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -93,6 +97,29 @@ TEST(CaptionTest, LongButtonCaptionWrapsOntoTwoLines) {
     EXPECT_EQ(InkBands(picture, 3), 2);
     EXPECT_EQ(InkBands(runtime.Control("Command2")->grab().toImage(), 3), 1);
   }
+}
+
+// The full-text tooltip shows a caption as typed: markup in it is not read as markup.
+TEST(CaptionTest, FullTextTooltipIsPlainText) {
+  SolverProgram opened(bisolve::Form(), bisolve::Layout());
+  FormRuntime& runtime = opened.runtime();
+  runtime.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  const QString caption = "<b>" + QString(60, QChar('7')) + "</b>  &amp;";
+  runtime.services().SetCaption("Label1", caption.toStdString());
+  QWidget* label = runtime.Control("Label1");
+  ASSERT_EQ(label->toolTip(), caption);
+  QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(label, &event);
+  QLabel* tip = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = static_cast<QLabel*>(widget);
+    }
+    return tip != nullptr;
+  }));
+  // What the tip draws, as a screen reader reads it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tip)->text(QAccessible::Name), caption);
 }
 
 }  // namespace

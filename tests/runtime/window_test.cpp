@@ -241,7 +241,7 @@ TEST(WindowTest, TablesNamingUnknownControlsAreProgrammingErrors) {
 
   FormRuntime runtime(bisolve::Form());
   EXPECT_THROW(runtime.OnClick("Command9", [] {}), std::logic_error);
-  EXPECT_THROW(runtime.OnClick("Label1", [] {}), std::logic_error);
+  EXPECT_THROW(runtime.OnClick("Frame1", [] {}), std::logic_error);
 
   WindowLayout unknown_button = bisolve::Layout();
   unknown_button.solve_button = "Command5";

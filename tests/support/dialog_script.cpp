@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +51,11 @@ DialogScript& DialogScript::TypeThenCancel(const QString& text) {
   return *this;
 }
 
+DialogScript& DialogScript::CloseText() {
+  steps_.push_back({Step::kCloseText, {}});
+  return *this;
+}
+
 DialogScript& DialogScript::AcceptMessage() {
   steps_.push_back({Step::kAcceptMessage, {}});
   return *this;
@@ -60,7 +66,9 @@ void DialogScript::Poll() {
   if (modal == nullptr || !modal->isVisible()) return;
   auto* prompt = qobject_cast<QInputDialog*>(modal);
   auto* box = qobject_cast<QMessageBox*>(modal);
+  auto* text_view = modal->findChild<QPlainTextEdit*>();
   if (prompt != nullptr) seen << prompt->windowTitle() + "|" + prompt->labelText();
+  if (text_view != nullptr) seen << modal->windowTitle() + "|" + text_view->toPlainText();
   if (box != nullptr) {
     seen << box->windowTitle() + "|" + box->text();
     // What is drawn, as a screen reader reads it: markup read as markup would lose its tags.
@@ -93,6 +101,9 @@ void DialogScript::Poll() {
     }
   } else if (box != nullptr && step.kind == Step::kAcceptMessage) {
     box->buttons().first()->click();
+  } else if (text_view != nullptr && step.kind == Step::kCloseText) {
+    if (on_text) on_text(text_view);
+    QTest::keyClick(modal, Qt::Key_Escape);
   } else {
     unexpected << "wrong dialog for the step: " + seen.value(seen.size() - 1);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();

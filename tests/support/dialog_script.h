@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -12,7 +13,7 @@
 class DialogScript : public QObject {
  public:
   struct Step {
-    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage } kind;
+    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage, kCloseText } kind;
     QString text;
   };
 
@@ -23,6 +24,7 @@ class DialogScript : public QObject {
   DialogScript& Cancel();                             // Escape in a prompt
   DialogScript& TypeThenCancel(const QString& text);  // type into a prompt, then Escape
   DialogScript& AcceptMessage();                      // dismiss a message box
+  DialogScript& CloseText();                          // close a window of text with Escape
 
   bool Done() const { return steps_.empty(); }
 
@@ -33,6 +35,8 @@ class DialogScript : public QObject {
   QStringList read;
   // Called while each prompt waits, before it is answered.
   std::function<void()> on_prompt;
+  // Called while a window of text is open, before it is closed.
+  std::function<void(QPlainTextEdit*)> on_text;
   QStringList unexpected;
 
  private:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/application.h"
+
+namespace solver {
+
+// What a program's command line asks for. It is read before any window or display is needed.
+struct CommandLine {
+  enum class Action {
+    kOpenWindow,  // the window, on the display the options name
+    kSolve,       // solve without a window: the entries given, or standard input when none are
+    kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
+  };
+  Action action = Action::kOpenWindow;
+  runtime::DisplayOptions display;
+  std::vector<std::string> entries;  // after --solve
+  std::string text;
+  bool text_is_error = false;  // printed on standard error
+  int exit_code = 0;
+};
+
+// The program's name and its n, for the help text.
+struct ProgramInfo {
+  std::string name;
+  int n = 3;
+};
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program);
+
+}  // namespace solver

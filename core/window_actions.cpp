@@ -1,0 +1,58 @@
+#include "core/window_actions.h"
+
+#include <optional>
+#include <string>
+
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/system_reader.h"
+#include "core/system_writer.h"
+#include "core/working_text.h"
+
+namespace solver {
+
+void WindowActions::EditCoefficient(int row, int column) {
+  const WindowLayout& layout = window_.layout();
+  const CoefficientEntry& entry = window_.store().EntryAt(row, column);
+  // The index labels name the entry, as while the entry run asks for it.
+  services_.SetCaption(layout.row_index_label, IntegerToText(row));
+  services_.SetCaption(layout.column_index_label, IntegerToText(column));
+  const std::optional<std::string> text =
+      services_.PromptToEdit(std::string(messages::kEditPrompt) + EntryName(row, column),
+                             messages::kEditTitle, entry.Text());
+  services_.SetCaption(layout.row_index_label, "");
+  services_.SetCaption(layout.column_index_label, "");
+  // The user is editing: Cancel, or OK on the same text, leaves the system as it was.
+  if (!text || (entry.IsSet() && entry.Text() == *text)) return;
+  window_.ReplaceEntry(row, column, *text);
+}
+
+void WindowActions::PasteSystem() {
+  const int n = window_.layout().n;
+  const PastedSystem pasted = ReadSystem(services_.ClipboardText(), n);
+  if (!pasted.Accepted()) {
+    services_.ShowMessage(pasted.refusal, messages::kPasteTitle);
+    return;
+  }
+  for (int row = 1; row <= n; ++row) {
+    for (int column = 1; column <= n + 1; ++column) {
+      window_.ReplaceEntry(
+          row, column, pasted.entries[static_cast<std::size_t>((row - 1) * (n + 1) + column - 1)]);
+    }
+  }
+}
+
+void WindowActions::CopySystem() {
+  std::string text = SystemText(window_.store());
+  // The answer stands apart from the equations, as on a worksheet.
+  if (window_.answer()) text += "\n" + AnswerText(*window_.answer());
+  services_.SetClipboardText(text);
+}
+
+void WindowActions::ShowWorking() {
+  const auto& last = window_.last_solve();
+  services_.ShowText(messages::kWorkingTitle, last ? WorkingText(last->store, &last->trace)
+                                                   : WorkingText(window_.store(), nullptr));
+}
+
+}  // namespace solver

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/form_services.h"
+#include "core/solver_window.h"
+
+namespace solver {
+
+// The window's further actions, reached from its menu, its keys and a click on a coefficient: they
+// work on the same entries as the four button operations, and change nothing those operations
+// show or do. Like them, they catch nothing.
+class WindowActions {
+ public:
+  WindowActions(FormServices& services, SolverWindow& window)
+      : services_(services), window_(window) {}
+
+  // A prompt for entry (row, column) alone, on its current text; OK stores the text as typed (a
+  // changed entry clears the results on screen), Cancel changes nothing.
+  void EditCoefficient(int row, int column);
+  // Every entry at once from the clipboard's text, or a message saying why not, changing nothing.
+  void PasteSystem();
+  // The system, one equation a line, and the answer of its last solve, onto the clipboard.
+  void CopySystem();
+  // How the last solve went.
+  void ShowWorking();
+
+ private:
+  FormServices& services_;
+  SolverWindow& window_;
+};
+
+}  // namespace solver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMenu>
+#include <functional>
+#include <vector>
+
+#include "runtime/form_window.h"
+#include "runtime/menu_item.h"
+
+namespace solver::runtime {
+
+// Builds the window's context menu from its items. Each action's keys work anywhere in the window,
+// with the menu open or not; the menu opens on a right-click anywhere in the window, on the Menu
+// key and on Shift+F10. `run` runs an item's operation as the window runs a click.
+QMenu* BuildContextMenu(FormWindow* window, const std::vector<MenuItem>& items,
+                        const std::function<void(const std::function<void()>&)>& run);
+
+}  // namespace solver::runtime

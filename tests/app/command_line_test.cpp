@@ -1,0 +1,196 @@
+// The programs' command-line habits: options read before any window, --help and --version, an
+// unknown option, no display, and --solve, whose answers are the window's, bit for bit.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cramer_solver.h"
+#include "core/failure_report.h"
+#include "core/system_writer.h"
+
+namespace solver {
+namespace {
+
+const ProgramInfo kTrisolve{"trisolve", 3};
+
+CommandLine Read(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "/usr/bin/trisolve");
+  return ReadCommandLine(arguments, kTrisolve);
+}
+
+// Qt's options that change what the window shows never reach Qt; -platform and -display do.
+TEST(CommandLineTest, HandsOnlyThePlatformAndTheDisplayToQt) {
+  const CommandLine plain = Read({});
+  EXPECT_EQ(plain.action, CommandLine::Action::kOpenWindow);
+  const CommandLine qt = Read({"-reverse", "-qwindowtitle", "Чужд", "-stylesheet", "x.qss",
+                               "-platform", "xcb", "-display", ":7", "--style=fusion"});
+  EXPECT_EQ(qt.action, CommandLine::Action::kOpenWindow);
+  EXPECT_EQ(qt.display.platform, "xcb");
+  EXPECT_EQ(qt.display.display, ":7");
+}
+
+TEST(CommandLineTest, HelpVersionAndUsageErrors) {
+  const struct {
+    std::vector<std::string> arguments;
+    int exit_code;
+    bool is_error;
+    const char* found;
+  } kCases[] = {
+      {{"--help"}, 0, false, "--solve"},
+      {{"-h"}, 0, false, "Употреба: trisolve"},
+      {{"--version"}, 0, false, "trisolve 1."},
+      {{"--frobnicate"}, 2, true, "непозната опция „frobnicate“"},
+      {{"-x"}, 2, true, "непозната опция „x“"},
+      {{"file.txt"}, 2, true, "неочакван аргумент „file.txt“"},
+      {{"-platform"}, 2, true, "trisolve: "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.front());
+    const CommandLine command = Read(c.arguments);
+    EXPECT_EQ(command.action, CommandLine::Action::kPrint);
+    EXPECT_EQ(command.exit_code, c.exit_code);
+    EXPECT_EQ(command.text_is_error, c.is_error);
+    EXPECT_NE(command.text.find(c.found), std::string::npos) << command.text;
+    if (c.is_error) {
+      EXPECT_EQ(command.text.find('\n'), command.text.size() - 1) << "one line: " << command.text;
+    }
+  }
+}
+
+// Everything after --solve is an entry, negative numbers included.
+TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
+  const CommandLine command = Read({"-platform", "xcb", "--solve", "-1", "--help", "2,5"});
+  EXPECT_EQ(command.action, CommandLine::Action::kSolve);
+  EXPECT_EQ(command.entries, (std::vector<std::string>{"-1", "--help", "2,5"}));
+  EXPECT_TRUE(Read({"--solve"}).entries.empty());
+}
+
+struct ProcessResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Quote(const std::string& argument) {
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The real program, with no display, its output captured.
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input = "", const std::string& environment = "") {
+  // ctest runs the tests of this file side by side: each run has files of its own.
+  static int runs = 0;
+  const std::string base = ::testing::TempDir() + "/" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           std::to_string(getpid()) + "_" + std::to_string(++runs);
+  std::ofstream(base + ".in") << input;
+  std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " + Quote(program);
+  for (const std::string& argument : arguments) command += " " + Quote(argument);
+  command += " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(base + ".out"), Slurp(base + ".err")};
+}
+
+TEST(ProgramTest, PrintsHelpAndVersionAndRefusesUnknownOptionsWithoutADisplay) {
+  for (const char* program : {SOLVER_TRISOLVE, SOLVER_BISOLVE}) {
+    SCOPED_TRACE(program);
+    const ProcessResult help = RunProgram(program, {"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_NE(help.out.find("--solve"), std::string::npos) << help.out;
+    const ProcessResult version = RunProgram(program, {"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_NE(version.out.find(" 1."), std::string::npos) << version.out;
+    const ProcessResult unknown = RunProgram(program, {"--bogus"});
+    EXPECT_EQ(unknown.exit_code, 2);
+    EXPECT_EQ(unknown.err.find('\n'), unknown.err.size() - 1) << unknown.err;
+  }
+}
+
+// Without a display: one line on standard error, exit code 1, no abort.
+TEST(ProgramTest, WithoutADisplaySaysSoInOneLine) {
+  for (const char* platform : {"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=wayland", ""}) {
+    SCOPED_TRACE(platform);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {}, "", platform);
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find("дисплей"), std::string::npos) << run.err;
+  }
+}
+
+CoefficientStore StoreOf(int n, const std::vector<std::string>& texts) {
+  CoefficientStore store(n);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    store.SetText(static_cast<int>(k) / (n + 1) + 1, static_cast<int>(k) % (n + 1) + 1, texts[k]);
+  }
+  return store;
+}
+
+// --solve answers as the window would: the same solver, the same texts, bit for bit.
+TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
+  const struct {
+    int n;
+    std::vector<std::string> entries;
+  } kSystems[] = {
+      {3, {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}},
+      {3, {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}},
+      {3, {"1E17", "1", "1E17", "1", "0", "1", "1", "1", "1", "0", "1", "1"}},
+      {2, {"3", "0", "1", "0", "3", "2"}},
+      {2, {"1", "0", "16777217", "0", "1", "0"}},
+      {2, {"1E-20", "0", "1E-20", "0", "1E-20", "1E-20"}},
+      {2, {"0", "1", "1", "0", "-1", "1"}},
+      {2, {"-1,5e3", "2", "0,1", "7", "−2", "1e-3"}},
+  };
+  for (const auto& system : kSystems) {
+    SCOPED_TRACE(system.entries.front() + " ... " + system.entries.back());
+    const std::string expected =
+        AnswerText(CramerSolver().Solve(StoreOf(system.n, system.entries)));
+    std::vector<std::string> arguments = {"--solve"};
+    arguments.insert(arguments.end(), system.entries.begin(), system.entries.end());
+    const ProcessResult run =
+        RunProgram(system.n == 3 ? SOLVER_TRISOLVE : SOLVER_BISOLVE, arguments);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// With no entries given, standard input is read in the forms a paste reads; a failure prints the
+// failure report on standard error.
+TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
+  const ProcessResult equations = RunProgram(SOLVER_TRISOLVE, {"--solve"},
+                                             "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n");
+  EXPECT_EQ(equations.exit_code, 0) << equations.err;
+  EXPECT_EQ(equations.out, "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n");
+
+  const ProcessResult failure =
+      RunProgram(SOLVER_BISOLVE, {"--solve", "1E-15", "1E15", "0", "0", "1E-15", "-1E15"});
+  EXPECT_EQ(failure.exit_code, 1);
+  EXPECT_EQ(failure.out, "");
+  EXPECT_EQ(failure.err, FailureReportText(Failure(FailureKind::kOverflow, "x")) + "\n");
+
+  const ProcessResult refused = RunProgram(SOLVER_BISOLVE, {"--solve"}, "1 2 3");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace solver

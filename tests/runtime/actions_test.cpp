@@ -1,0 +1,214 @@
+// The window's further actions through the real window: the context menu, changing one
+// coefficient, paste, copy and the working, reached with the mouse and with the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "app/solver_program.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/program_forms.h"
+#include "tests/support/qt_printers.h"
+
+namespace solver {
+namespace {
+
+class ActionsTest : public ::testing::TestWithParam<ProgramForm> {
+ protected:
+  void SetUp() override {
+    program_ = std::make_unique<SolverProgram>(GetParam().form, GetParam().layout);
+    runtime().Show();
+    QApplication::setActiveWindow(runtime().window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
+  }
+  void TearDown() override {
+    EXPECT_TRUE(script_.Done()) << "a dialog the script waited for did not come";
+    EXPECT_TRUE(script_.unexpected.isEmpty()) << script_.unexpected.join("; ").toStdString();
+  }
+
+  runtime::FormRuntime& runtime() const { return program_->runtime(); }
+  const WindowLayout& layout() const { return GetParam().layout; }
+  int n() const { return layout().n; }
+  QString Caption(const std::string& label) const {
+    return static_cast<QLabel*>(runtime().Control(label))->text();
+  }
+  QString Coefficient(int row, int column) const {
+    return Caption(layout().coefficient_labels[row - 1][column - 1]);
+  }
+  QStringList Results() const {
+    QStringList texts;
+    for (const auto& label : layout().result_labels) texts << Caption(label);
+    return texts;
+  }
+  // Keys go to the control that has the focus, or to the window when a dialog just took it.
+  void Keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // A window's keys work while it is the active window, as it is again once a dialog closes.
+    QApplication::setActiveWindow(runtime().window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : runtime().window(), static_cast<Qt::Key>(key),
+                    modifiers);
+  }
+  // A system whose solution is known, entered through the prompts and solved.
+  void EnterAndSolve() {
+    for (const QString& text : System()) script_.Type(text);
+    QTest::mouseClick(runtime().Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(runtime().Control("Command2"), Qt::LeftButton);
+    ASSERT_EQ(Results(), Solution());
+  }
+  QStringList System() const {
+    return n() == 3 ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
+                    : QStringList{"2", "3", "8", "1", "-1", "-1"};
+  }
+  QStringList Solution() const {
+    return n() == 3 ? QStringList{"1,1428572", "2,0714285", "2,7857144"} : QStringList{"1", "2"};
+  }
+  QStringList Empty() const { return QStringList(QList<QString>(n(), "")); }
+
+  std::unique_ptr<SolverProgram> program_;
+  DialogScript script_;
+};
+
+// A click on a coefficient asks for it alone, on its current text, selected; the index labels
+// name it meanwhile. OK stores the text as typed and clears the results of the old system.
+TEST_P(ActionsTest, ClickOnACoefficientChangesItAlone) {
+  EnterAndSolve();
+  QStringList prompt_state;
+  script_.on_prompt = [&] {
+    auto* field = QApplication::activeModalWidget()->findChild<QLineEdit*>();
+    prompt_state << field->text() << field->selectedText()
+                 << Caption(layout().row_index_label) + Caption(layout().column_index_label);
+  };
+  script_.Type(" −7,5");
+  QTest::mouseClick(runtime().Control(layout().coefficient_labels[0][1]), Qt::LeftButton);
+  EXPECT_EQ(script_.seen.last(), "промяна:|ВЪВЕДИ КОЕФИЦИЕНТА a12");
+  EXPECT_EQ(prompt_state, (QStringList{System()[1], System()[1], "12"}));
+  EXPECT_EQ(Coefficient(1, 2), " −7,5");
+  EXPECT_EQ(Coefficient(1, 1), System()[0]);
+  EXPECT_EQ(Results(), Empty());
+  EXPECT_EQ(Caption(layout().row_index_label), "");
+  EXPECT_EQ(Caption(layout().column_index_label), "");
+}
+
+// The menu's item for an entry asks for it as a click on its label does.
+TEST_P(ActionsTest, MenuItemOfAnEntryChangesIt) {
+  script_.Type("4");
+  auto* menu = runtime().window()->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  menu->actions()[0]->menu()->actions()[n() + 1]->trigger();  // a21
+  EXPECT_EQ(script_.seen.last(), "промяна:|ВЪВЕДИ КОЕФИЦИЕНТА a21");
+  EXPECT_EQ(Coefficient(2, 1), "4");
+}
+
+// Cancel keeps the old text, and so the results; an entry never set opens empty.
+TEST_P(ActionsTest, CancelledChangeKeepsEverything) {
+  QString opened_with = "not asked";
+  script_.on_prompt = [&] {
+    opened_with = QApplication::activeModalWidget()->findChild<QLineEdit*>()->text();
+  };
+  script_.TypeThenCancel("5");
+  QTest::mouseClick(runtime().Control(layout().coefficient_labels[0][0]), Qt::LeftButton);
+  EXPECT_EQ(opened_with, "");
+  EXPECT_EQ(Coefficient(1, 1), "a11");
+  EXPECT_FALSE(program_->solver_window().store().EntryAt(1, 1).IsSet());
+
+  script_.on_prompt = nullptr;
+  EnterAndSolve();
+  script_.TypeThenCancel("5");
+  QTest::mouseClick(runtime().Control(layout().coefficient_labels[n() - 1][n()]), Qt::LeftButton);
+  EXPECT_EQ(Coefficient(n(), n() + 1), System().last());
+  EXPECT_EQ(Results(), Solution());
+}
+
+// Paste fills every entry at once and clears the results; a text that is no system changes
+// nothing and says why.
+TEST_P(ActionsTest, PasteFillsEveryEntryOrChangesNothing) {
+  EnterAndSolve();
+  QGuiApplication::clipboard()->setText(n() == 3 ? "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n"
+                                                 : "2,5x - y = 1\n\u0445 + \u0443 = 2");
+  Keys(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Coefficient(1, 1), n() == 3 ? "1" : "2,5");
+  EXPECT_EQ(Coefficient(1, 2), n() == 3 ? "2" : "-1");
+  EXPECT_EQ(Coefficient(n(), n() + 1), n() == 3 ? "12" : "2");
+  EXPECT_EQ(Results(), Empty());
+
+  const QString before = Coefficient(1, 1);
+  QGuiApplication::clipboard()->setText("1 2 3");
+  script_.AcceptMessage();
+  Keys(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(script_.seen.size(), n() * (n() + 1) + 1);
+  EXPECT_TRUE(script_.seen.last().startsWith("ПОСТАВЯНЕ:|")) << script_.seen.last().toStdString();
+  EXPECT_TRUE(script_.seen.last().contains("3")) << script_.seen.last().toStdString();
+  EXPECT_EQ(Coefficient(1, 1), before);
+}
+
+// Copy writes the system a line an equation, then the answer on screen; Paste reads it back.
+TEST_P(ActionsTest, CopyWritesTheSystemAndItsAnswer) {
+  EnterAndSolve();
+  Keys(Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(copied, n() == 3 ? "x + y + z = 6\n2x - y + z = 3\nx + 2y - z = 2,5\n\n"
+                               "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n"
+                             : "2x + 3y = 8\nx - y = -1\n\nx = 1\ny = 2\n");
+  Keys(Qt::Key_V, Qt::ControlModifier);
+  Keys(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), copied.left(copied.indexOf("\n\n") + 1));
+}
+
+// The working opens in a window of its own, read-only and selectable, and shows the last solve.
+TEST_P(ActionsTest, WorkingShowsTheLastSolve) {
+  script_.CloseText();
+  Keys(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(script_.seen.size(), 1);
+  EXPECT_TRUE(script_.seen[0].contains("натиснете „реши системата“"))
+      << script_.seen[0].toStdString();
+
+  EnterAndSolve();
+  bool read_only = false;
+  script_.on_text = [&](QPlainTextEdit* view) { read_only = view->isReadOnly(); };
+  script_.CloseText();
+  Keys(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(read_only);
+  EXPECT_TRUE(script_.seen.last().startsWith("Как е решена системата|"));
+  EXPECT_TRUE(script_.seen.last().contains("x = Dx / D")) << script_.seen.last().toStdString();
+}
+
+// The menu opens from the mouse anywhere in the window and from the keyboard, and shows each
+// action's keys.
+TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
+  auto open_menu = [&](const std::function<void()>& how) -> QMenu* {
+    how();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr) menu->close();
+    return menu;
+  };
+  QWidget* result = runtime().Control(layout().result_labels[0]);
+  QMenu* menu = open_menu([&] {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            result->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(result, &event);
+  });
+  ASSERT_NE(menu, nullptr);
+  QStringList captions;
+  for (const QAction* action : menu->actions()) captions << action->text();
+  EXPECT_EQ(captions, (QStringList{"&промени коефициент", "&постави система",
+                                   "&копирай системата и решението", "покажи &изчисленията"}));
+  EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
+  EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
+  EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
+
+  EXPECT_NE(open_menu([&] { Keys(Qt::Key_F10, Qt::ShiftModifier); }), nullptr);
+  EXPECT_NE(open_menu([&] { Keys(Qt::Key_Menu); }), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace solver

@@ -1,0 +1,73 @@
+// Nothing the windows show is cut off, whatever face stands in and at any scale: ctest runs this
+// with Liberation Sans and without it (DejaVu Sans), at QT_SCALE_FACTOR 1, 1.5 and 2.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+#include <cstdio>
+
+#include "app/solver_program.h"
+#include "runtime/caption_button.h"
+#include "runtime/fitted_label.h"
+#include "tests/support/program_forms.h"
+#include "tests/support/qt_printers.h"
+
+namespace solver::runtime {
+namespace {
+
+using solver::SolverProgram;
+
+// The longest texts the window writes for a single: nine digits, and an exponent with a sign.
+const char* const kLongResults[] = {"0,33333334", "-1,2345679e-05", "-3,4028235e+38", "123456792"};
+
+// Every label draws its whole caption inside its container, and over no control but the
+// neighbour it overlaps by design.
+void ExpectEveryLabelWhole(FormRuntime& runtime) {
+  for (const FittedLabel* label : runtime.window()->findChildren<FittedLabel*>()) {
+    SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+    EXPECT_EQ(label->DrawnText(), label->text());
+    const QWidget* container = label->parentWidget();
+    EXPECT_TRUE(container->rect().contains(label->geometry()));
+    for (const QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == label || other->geometry().right() < label->geometry().right()) continue;
+      const QRect shared = other->geometry().intersected(label->geometry());
+      EXPECT_LE(shared.width(), 1) << "over " << other->objectName().toStdString();
+    }
+  }
+}
+
+class FitTest : public ::testing::TestWithParam<ProgramForm> {};
+
+TEST_P(FitTest, CaptionsAndLongResultsAreDrawnWhole) {
+  SolverProgram program(GetParam().form, GetParam().layout);
+  FormRuntime& runtime = program.runtime();
+  runtime.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  std::printf("%s: face %s, scale %s\n", GetParam().name,
+              QFontInfo(runtime.Control("Label1")->font()).family().toStdString().c_str(),
+              qgetenv("QT_SCALE_FACTOR").constData());
+  QTest::qWait(0);
+  ExpectEveryLabelWhole(runtime);
+  for (const CaptionButton* button : runtime.window()->findChildren<CaptionButton*>()) {
+    EXPECT_TRUE(button->CaptionFits()) << button->text().toStdString();
+  }
+
+  const WindowLayout& layout = GetParam().layout;
+  for (const char* text : kLongResults) {
+    SCOPED_TRACE(text);
+    for (const std::string& label : layout.result_labels)
+      runtime.services().SetCaption(label, text);
+    // The constant terms, at the end of their rows, have room for such numbers too.
+    for (const auto& row : layout.coefficient_labels)
+      runtime.services().SetCaption(row.back(), text);
+    QTest::qWait(0);
+    ExpectEveryLabelWhole(runtime);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FitTest, ::testing::ValuesIn(ProgramForms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace solver::runtime
