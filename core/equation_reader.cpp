@@ -108,17 +108,18 @@ bool IsMinus(std::string_view sign) { return sign == "-" || sign == kMinusSign; 
 
 // A refusal quotes a coefficient with its term's minus, as it would be entered: "- 1e400y" is
 // refused for "-1e400", and the written form of an entry "-abc" is refused for "-abc".
-Term RefusedCoefficient(std::size_t line, std::string_view sign, std::string_view text,
+Term RefusedCoefficient(std::size_t line_number, std::string_view sign, std::string_view text,
                         FailureKind failure = FailureKind::kConversion) {
   const std::string coefficient = std::string(IsMinus(sign) ? sign : "") + std::string(text);
   return RefusedTerm(failure == FailureKind::kOverflow
-                         ? refusals::NumberTooLargeInLine(line, coefficient)
-                         : refusals::CoefficientNotANumber(line, coefficient));
+                         ? refusals::NumberTooLargeInLine(line_number, coefficient)
+                         : refusals::CoefficientNotANumber(line_number, coefficient));
 }
 
 // Reads a term after its sign and the blanks that follow it; the term began at `term_start`, for
 // a refusal that quotes it.
-Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start, std::string_view sign) {
+Term ReadTerm(Cursor& cursor, std::size_t line_number, std::size_t term_start,
+              std::string_view sign) {
   const auto term_text = [&] { return TrimBlanks(cursor.Since(term_start)); };
   Term term;
   if (cursor.AtNumberStart()) {
@@ -129,33 +130,34 @@ Term ReadTerm(Cursor& cursor, std::size_t line, std::size_t term_start, std::str
       const std::string_view stretch = cursor.Since(number_start);
       cursor.SkipBlanks();
       // "2a·x": the whole of "2a" was meant as the coefficient.
-      if (cursor.AtTimes()) return RefusedCoefficient(line, sign, stretch);
+      if (cursor.AtTimes()) return RefusedCoefficient(line_number, sign, stretch);
     } else {
       cursor.SkipBlanks();
       if (!cursor.TakeTimes().empty()) cursor.SkipBlanks();
       if (!cursor.AtWord() || cursor.AtNumberStart()) {
-        return RefusedTerm(refusals::TermWithoutUnknown(line, term_text()));
+        return RefusedTerm(refusals::TermWithoutUnknown(line_number, term_text()));
       }
       term.unknown = cursor.TakeWord();
     }
     if (const std::optional<FailureKind> failure = NumberFailure(term.number)) {
-      return RefusedCoefficient(line, sign, term.number, *failure);
+      return RefusedCoefficient(line_number, sign, term.number, *failure);
     }
     return term;
   }
-  if (cursor.AtTimes()) return RefusedTerm(refusals::TimesWithoutNumber(line, cursor.TakeTimes()));
-  if (!cursor.AtWord()) return RefusedTerm(refusals::TermWithoutUnknown(line, term_text()));
+  if (cursor.AtTimes())
+    return RefusedTerm(refusals::TimesWithoutNumber(line_number, cursor.TakeTimes()));
+  if (!cursor.AtWord()) return RefusedTerm(refusals::TermWithoutUnknown(line_number, term_text()));
   term.unknown = cursor.TakeWord();
   cursor.SkipBlanks();
   // "abc·x", as a system with a word for a coefficient is written; but "y * 2" is an unknown
   // with something after it.
   if (cursor.AtTimes() && !UnknownColumn(term.unknown)) {
-    return RefusedCoefficient(line, sign, term.unknown);
+    return RefusedCoefficient(line_number, sign, term.unknown);
   }
   return term;
 }
 
-std::string ReadLeftSide(std::string_view left, std::size_t line, int n,
+std::string ReadLeftSide(std::string_view left, std::size_t line_number, int n,
                          std::vector<std::string>& texts) {
   std::array<bool, 3> seen = {false, false, false};
   std::string_view previous_unknown;
@@ -165,16 +167,16 @@ std::string ReadLeftSide(std::string_view left, std::size_t line, int n,
     const std::size_t term_start = cursor.at();
     const std::string_view sign = cursor.TakeSign();
     if (sign.empty() && !previous_unknown.empty()) {
-      return refusals::MissingOperator(line, previous_unknown, TrimBlanks(cursor.Rest()));
+      return refusals::MissingOperator(line_number, previous_unknown, TrimBlanks(cursor.Rest()));
     }
     cursor.SkipBlanks();
-    const Term term = ReadTerm(cursor, line, term_start, sign);
+    const Term term = ReadTerm(cursor, line_number, term_start, sign);
     if (!term.refusal.empty()) return term.refusal;
 
     const std::optional<int> column = UnknownColumn(term.unknown);
-    if (!column || *column >= n) return refusals::ForeignUnknown(line, term.unknown, n);
+    if (!column || *column >= n) return refusals::ForeignUnknown(line_number, term.unknown, n);
     const auto index = static_cast<std::size_t>(*column);
-    if (seen[index]) return refusals::RepeatedUnknown(line, kUnknownNames[index]);
+    if (seen[index]) return refusals::RepeatedUnknown(line_number, kUnknownNames[index]);
     seen[index] = true;
     texts[index] = std::string(IsMinus(sign) ? "-" : "") +
                    std::string(term.number.empty() ? std::string_view("1") : term.number);
@@ -184,7 +186,7 @@ std::string ReadLeftSide(std::string_view left, std::size_t line, int n,
   return {};
 }
 
-std::string ReadRightSide(std::string_view right, std::size_t line, std::string& text) {
+std::string ReadRightSide(std::string_view right, std::size_t line_number, std::string& text) {
   Cursor cursor(right);
   cursor.SkipBlanks();
   const std::string_view sign = cursor.TakeSign();
@@ -194,9 +196,9 @@ std::string ReadRightSide(std::string_view right, std::size_t line, std::string&
   text = std::string(sign) + std::string(number);
   const std::optional<FailureKind> failure = NumberFailure(text);
   if (number.empty() || !cursor.AtEnd() || failure == FailureKind::kConversion) {
-    return refusals::RightSideNotANumber(line, TrimBlanks(right));
+    return refusals::RightSideNotANumber(line_number, TrimBlanks(right));
   }
-  if (failure) return refusals::NumberTooLargeInLine(line, text);
+  if (failure) return refusals::NumberTooLargeInLine(line_number, text);
   return {};
 }
 

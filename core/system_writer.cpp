@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/blanks.h"
+#include "core/equation_reader.h"
 #include "core/failure.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -27,14 +28,16 @@ std::optional<double> ValueOf(const CoefficientEntry& entry) {
   }
 }
 
-// A text that is no number, as the written line shows it.
-std::string Shown(std::string_view text) {
+// A text that is no number, as the written line shows it; `marked`, it ends in "?", which no
+// number, unknown or operator takes, so that the line cannot read as an equation.
+std::string Shown(std::string_view text, bool marked) {
   text = TrimBlanks(text);
   if (text.empty()) return std::string(kNoText);
   std::string shown(text);
   for (char& c : shown) {
     if (c == '\n' || c == '\r') c = ' ';
   }
+  if (marked) shown += kNoText;
   return shown;
 }
 
@@ -73,16 +76,20 @@ void AppendTerm(std::string& line, bool minus, std::string_view term) {
   line += term;
 }
 
-std::string EquationLine(const CoefficientStore& store, int row) {
+// The row's equation, without its line break. `no_number` tells whether an entry of the row is
+// no number; `marked`, each such entry is written marked.
+std::string EquationLine(const CoefficientStore& store, int row, bool marked, bool& no_number) {
   const int n = store.n();
   std::string line;
+  no_number = false;
   for (int column = 1; column <= n; ++column) {
     const CoefficientEntry& entry = store.EntryAt(row, column);
     const std::string_view unknown = kUnknownNames[static_cast<std::size_t>(column - 1)];
     const std::optional<double> value = ValueOf(entry);
     if (!value) {
+      no_number = true;
       bool minus = false;
-      const std::string shown = Shown(entry.Text());
+      const std::string shown = Shown(entry.Text(), marked);
       const std::string_view body = NoNumberWithoutSign(shown, minus);
       AppendTerm(line, minus, std::string(body) + std::string(kTimes) + std::string(unknown));
     } else if (*value == 0 && !std::signbit(*value)) {
@@ -104,16 +111,27 @@ std::string EquationLine(const CoefficientStore& store, int row) {
   } else if (ValueOf(constant)) {
     line += TrimBlanks(constant.Text());
   } else {
-    line += Shown(constant.Text());
+    no_number = true;
+    line += Shown(constant.Text(), marked);
   }
-  return line + "\n";
+  return line;
 }
 
 }  // namespace
 
+// A text that is no number only because of a blank or a sign in it reads as a number once it
+// stands in an equation, where blanks may separate a sign from its number: "- 3" would be pasted
+// back as -3, and "2y + 3" for x as two terms. Such a row is written with its texts marked.
 std::string SystemText(const CoefficientStore& store) {
   std::string text;
-  for (int row = 1; row <= store.n(); ++row) text += EquationLine(store, row);
+  for (int row = 1; row <= store.n(); ++row) {
+    bool no_number = false;
+    std::string line = EquationLine(store, row, false, no_number);
+    if (no_number && ReadEquation(line, 1, store.n()).refusal.empty()) {
+      line = EquationLine(store, row, true, no_number);
+    }
+    text += line + "\n";
+  }
   return text;
 }
 

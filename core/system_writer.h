@@ -15,7 +15,9 @@ namespace solver {
 // cancelled prompt) is written as it stands, "?" for the empty text, joined to its unknown by
 // "·" ("abc·x", "?·y"), so that the reader sees it and pasting it back is refused naming it; its
 // line breaks become spaces, to keep the equation on its line. A text with blanks or signs inside
-// ("1 000", "- 1") is refused too, though the refusal may name only part of it.
+// ("1 000") is refused too, though the refusal may quote only a piece of it; where such a text
+// would read as part of the equation ("- 1", "2y + 3" for x), the row's texts that are no number
+// end in "?" ("- 1?·x"), so that nothing that is no number pastes back as one.
 std::string SystemText(const CoefficientStore& store);
 
 // What the window shows of an answer, one line each: "x = 1,1428572\n", "y = ...\n"

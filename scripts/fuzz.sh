@@ -9,7 +9,7 @@ seconds=${1:-60}
 build=$root/build-fuzz
 cmake -S "$root" -B "$build" -DSOLVER_CORE_ONLY=ON -DSOLVER_FUZZ=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "$(nproc)" --target text_to_number_fuzz solve_fuzz
+cmake --build "$build" -j "$(nproc)" --target text_to_number_fuzz solve_fuzz read_system_fuzz
 
 # One seed file per text of the corpus (column 64 on), made once.
 seeds=$build/seeds
@@ -20,7 +20,7 @@ if [ ! -d "$seeds" ]; then
   mv "$seeds.tmp" "$seeds"
 fi
 
-for target in text_to_number_fuzz solve_fuzz; do
+for target in text_to_number_fuzz solve_fuzz read_system_fuzz; do
   corpus=$build/corpus-$target
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"

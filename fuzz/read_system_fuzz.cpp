@@ -1,0 +1,107 @@
+// Any bytes, read two ways; bit 0 of the first byte picks two or three unknowns.
+// With bit 1 clear, the rest is a pasted text: a refusal is one sentence of valid UTF-8 with
+// nothing read; an acceptance gives n (n + 1) texts that are numbers, and the system written from
+// them pastes back to the same values, bit for bit.
+// With bit 1 set, the rest is split into the entries' texts at each 0xFF byte (an entry beyond
+// the given ones stays unset), and the written system pastes back to the same values when every
+// entry is a number, and is refused when one is not.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/coefficient_store.h"
+#include "core/failure.h"
+#include "core/numbers.h"
+#include "core/system_reader.h"
+#include "core/system_writer.h"
+#include "core/utf8.h"
+
+namespace {
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const solver::Utf8Step step = solver::DecodeUtf8(text, at);
+    if (!step.valid) return false;
+    at += step.length;
+  }
+  return true;
+}
+
+// The values of the texts; aborts when one is no number.
+std::vector<std::uint64_t> Bits(const std::vector<std::string>& texts) {
+  std::vector<std::uint64_t> bits;
+  try {
+    for (const std::string& text : texts) {
+      bits.push_back(std::bit_cast<std::uint64_t>(solver::TextToNumber(text, "a11")));
+    }
+  } catch (const solver::Failure&) {
+    std::abort();
+  }
+  return bits;
+}
+
+// The entries' values, unset as 0; nothing when one is no number.
+std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientStore& store) {
+  std::vector<std::uint64_t> bits;
+  for (int row = 1; row <= store.n(); ++row) {
+    for (int column = 1; column <= store.n() + 1; ++column) {
+      const solver::CoefficientEntry& entry = store.EntryAt(row, column);
+      try {
+        const double value = entry.IsSet() ? solver::TextToNumber(entry.Text(), "a11") : 0.0;
+        bits.push_back(std::bit_cast<std::uint64_t>(value));
+      } catch (const solver::Failure&) {
+        return std::nullopt;
+      }
+    }
+  }
+  return bits;
+}
+
+void WriteAndPasteBack(int n, std::string_view rest) {
+  solver::CoefficientStore store(n);
+  for (int k = 0; k < n * (n + 1) && !rest.empty(); ++k) {
+    const std::size_t cut = rest.find('\xFF');
+    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, std::string(rest.substr(0, cut)));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  const std::string text = solver::SystemText(store);
+  if (text.size() > solver::kMaxPastedBytes) return;
+  const solver::PastedSystem pasted = solver::ReadSystem(text, n);
+  const std::optional<std::vector<std::uint64_t>> values = StoreBits(store);
+  if (pasted.Accepted() != values.has_value()) std::abort();
+  if (values && Bits(pasted.entries) != *values) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int n = (data[0] & 1) ? 3 : 2;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (data[0] & 2) {
+    WriteAndPasteBack(n, text);
+    return 0;
+  }
+  const solver::PastedSystem pasted = solver::ReadSystem(text, n);
+  if (!pasted.Accepted()) {
+    if (!pasted.entries.empty() || !pasted.refusal.ends_with('.') || !IsValidUtf8(pasted.refusal)) {
+      std::abort();
+    }
+    return 0;
+  }
+  if (pasted.entries.size() != static_cast<std::size_t>(n * (n + 1))) std::abort();
+  const std::vector<std::uint64_t> values = Bits(pasted.entries);
+
+  solver::CoefficientStore store(n);
+  for (std::size_t k = 0; k < pasted.entries.size(); ++k) {
+    store.SetText(static_cast<int>(k) / (n + 1) + 1, static_cast<int>(k) % (n + 1) + 1,
+                  pasted.entries[k]);
+  }
+  const solver::PastedSystem again = solver::ReadSystem(solver::SystemText(store), n);
+  if (!again.Accepted() || Bits(again.entries) != values) std::abort();
+  return 0;
+}
