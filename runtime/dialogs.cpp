@@ -25,12 +25,21 @@ void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& tit
   dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
 }
 
+// Runs a dialog modal to its window, and gives the window the keyboard back once it closes, as a
+// window manager would; where there is none (a kiosk session, a test server) the window's keys
+// would otherwise stop working.
+int ExecModal(QDialog& dialog) {
+  const int result = dialog.exec();
+  if (QWidget* window = dialog.parentWidget()) window->activateWindow();
+  return result;
+}
+
 }  // namespace
 
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title) {
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, QString());
-  if (dialog.exec() != QDialog::Accepted) return QString();
+  if (ExecModal(dialog) != QDialog::Accepted) return QString();
   return dialog.textValue();
 }
 
@@ -39,7 +48,7 @@ std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const 
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, current);
   if (auto* field = dialog.findChild<QLineEdit*>()) field->selectAll();
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }
 
@@ -64,9 +73,9 @@ void TextDialog(QWidget* parent, const QString& title, const QString& text) {
   // Wide enough for the longest line of a usual working, within the screen.
   const QFontMetrics metrics(view->font());
   dialog.resize(std::min(metrics.horizontalAdvance(QString(96, QChar('0'))), 1000),
-                std::min(metrics.lineSpacing() * 34, 720));
+                std::min(metrics.lineSpacing() * 38, 760));
   view->setFocus();
-  dialog.exec();
+  ExecModal(dialog);
 }
 
 void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -79,7 +88,7 @@ void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title
   QPushButton* ok = box.addButton(QString::fromUtf8(dialog_texts::kOk), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  ExecModal(box);
 }
 
 }  // namespace solver::runtime

@@ -19,8 +19,13 @@ FormRuntime::FormRuntime(form::FormDescription form)
 
 FormRuntime::~FormRuntime() { delete built_.window.data(); }
 
+// The window asks for the keyboard as it opens, as a desktop gives it to a program just started:
+// its keys (the menu, the shortcuts) then work at once, also where no window manager hands out
+// the focus.
 void FormRuntime::Show() {
-  if (built_.window != nullptr) built_.window->show();
+  if (built_.window == nullptr) return;
+  built_.window->show();
+  built_.window->activateWindow();
 }
 
 void FormRuntime::OnClick(std::string_view name, std::function<void()> operation) {

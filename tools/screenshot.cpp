@@ -1,7 +1,8 @@
-// Saves a picture of a program's window, as it opens and after a solve, for the README.
-// usage: screenshot trisolve|bisolve OUT.png
+// Saves a picture of a program's window after a solve, or of the working of that solve, for the
+// README. usage: screenshot trisolve|bisolve|working OUT.png   (working: trisolve's)
 #include <QApplication>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -14,13 +15,27 @@
 #include "tests/support/dialog_script.h"
 #include "trisolve/trisolve_form.h"
 
+namespace {
+
+// The window as the screen shows it, with its frame where there is one.
+QPixmap Picture(QWidget* window) {
+  QPixmap picture = window->screen()->grabWindow(window->winId());
+  if (picture.isNull() || picture.size() != window->size() * picture.devicePixelRatio()) {
+    picture = window->grab();
+  }
+  return picture;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: screenshot trisolve|bisolve OUT.png\n");
+    std::fprintf(stderr, "usage: screenshot trisolve|bisolve|working OUT.png\n");
     return 2;
   }
-  const bool three = std::strcmp(argv[1], "trisolve") == 0;
+  const bool working = std::strcmp(argv[1], "working") == 0;
+  const bool three = working || std::strcmp(argv[1], "trisolve") == 0;
   solver::runtime::PrepareApplication();
   solver::SolverProgram program(three ? trisolve::Form() : bisolve::Form(),
                                 three ? trisolve::Layout() : bisolve::Layout());
@@ -37,10 +52,14 @@ int main(int argc, char** argv) {
   QTest::mouseClick(runtime.Control("Command1"), Qt::LeftButton);
   QTest::mouseClick(runtime.Control("Command2"), Qt::LeftButton);
   QTest::qWait(100);
+  if (!working) return Picture(window).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 
-  QPixmap picture = window->screen()->grabWindow(window->winId());
-  if (picture.isNull() || picture.size() != window->size() * picture.devicePixelRatio()) {
-    picture = window->grab();
-  }
-  return picture.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  bool saved = false;
+  script.on_text = [&](QPlainTextEdit* view) {
+    QTest::qWait(100);
+    saved = Picture(view->window()).save(QString::fromLocal8Bit(argv[2]));
+  };
+  script.CloseText();
+  QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
+  return saved ? 0 : 1;
 }

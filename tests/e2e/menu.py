@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""The window's further actions through the accessibility interface, as a keyboard or
+screen-reader user reaches them: the context menu opened from the keyboard, one coefficient
+changed, a system pasted from the desktop clipboard, solved, copied back, and the working opened.
+usage: menu.py trisolve"""
+import subprocess
+import sys
+
+import pyatspi
+
+from gi.repository import GLib
+
+from drive import (PROGRAMS, RETURN_KEYSYM, SOLVE, application, fail, label_at, press, top_level,
+                   type_text, wait_for, walk)
+
+MENU_KEYSYM = 0xFF67
+DOWN_KEYSYM = 0xFF54
+RIGHT_KEYSYM = 0xFF53
+COEFFICIENT_AT = {"a11": (64, 24)}  # Label1: Frame1 at (8, 8), the label at (56, 16) in it
+ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
+         "покажи изчисленията"]
+PASTED = "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n"
+COPIED = ("x + y + z = 6\n2x - y + z = 3\nx + 2y - z = 2,5\n\n"
+          "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n")
+
+
+def clipboard(text=None):
+    """Writes the desktop clipboard (xclip keeps serving it) or reads it."""
+    if text is None:
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                              text=True, timeout=10).stdout
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, timeout=10,
+                   check=True)
+    return None
+
+
+class FocusWatch:
+    """What a screen reader hears: the menu items that take the focus as the keys move it (a
+    menu is a popup window of its own, found through its items' focus, not among the windows)."""
+
+    def __init__(self):
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
+
+    def on_event(self, event):
+        if event.detail1 == 1 and event.source is not None:
+            self.focused.append(event.source)
+
+    def pump(self):
+        while GLib.MainContext.default().iteration(False):
+            pass
+
+    def item(self):
+        self.pump()
+        if self.focused and self.focused[-1].getRole() in (pyatspi.ROLE_MENU_ITEM,
+                                                           pyatspi.ROLE_MENU):
+            return self.focused[-1]
+        return None
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def open_menu(watch):
+    """The Menu key opens the context menu; Down walks its items, each heard by its name."""
+    watch.focused.clear()
+    key(MENU_KEYSYM)
+    key(DOWN_KEYSYM)
+    first = wait_for("the first item of the menu", watch.item)
+    names = [first.name]
+    for _ in range(len(ITEMS) - 1):
+        before = watch.item()
+        key(DOWN_KEYSYM)
+        names.append(wait_for("the next item", lambda: watch.item() if watch.item() is not before
+                              else None).name)
+    if names != ITEMS:
+        fail("the menu reads %r" % names)
+    key(DOWN_KEYSYM)  # round again to the first
+    wait_for("the first item again", lambda: (watch.item() or first).name == ITEMS[0] or None)
+
+
+def choose_item(watch, name):
+    """Down to the item with the name, then Enter; a submenu opens with Right."""
+    open_menu(watch)
+    for _ in range(ITEMS.index(name)):
+        before = watch.item()
+        key(DOWN_KEYSYM)
+        wait_for("the next item", lambda: watch.item() is not before or None)
+    if watch.item().name != name:
+        fail("the focus is on %r, not %r" % (watch.item().name, name))
+    key(RIGHT_KEYSYM if name == ITEMS[0] else RETURN_KEYSYM)
+
+
+def main():
+    program = sys.argv[1]
+    title, n, _, results_at = PROGRAMS[program]
+    app = wait_for(program, lambda: application(program))
+    window = wait_for("its window", lambda: next(
+        (w for w in top_level(app, pyatspi.ROLE_FRAME) if w.name == title), None))
+
+    watch = FocusWatch()
+    # One coefficient, from the menu's submenu, through its own prompt.
+    choose_item(watch, ITEMS[0])
+    entry = wait_for("the entries' submenu", lambda: watch.item() if watch.item() is not None
+                     and watch.item().name == "a11" else None)
+    key(RETURN_KEYSYM)
+    prompt = wait_for("the prompt for a11", lambda: next(
+        iter(top_level(app, pyatspi.ROLE_DIALOG)), None))
+    if prompt.name != "промяна:":
+        fail("the prompt is titled %r" % prompt.name)
+    type_text("5")
+    shown = wait_for("a11 to show 5", lambda: label_at(window, COEFFICIENT_AT["a11"]) == "5")
+    print("changed %s: %s" % (entry.name, shown), flush=True)
+
+    # A whole system from the clipboard, as a person writes it.
+    clipboard(PASTED)
+    choose_item(watch, ITEMS[1])
+    wait_for("a11 to show the pasted 1",
+             lambda: label_at(window, COEFFICIENT_AT["a11"]) == "1")
+    press(window, SOLVE)
+    results = wait_for("the results", lambda: [label_at(window, at) for at in results_at]
+                       if label_at(window, results_at[-1]) else None)
+    if results != ["1,1428572", "2,0714285", "2,7857144"]:
+        fail("results read %r" % results)
+    print("pasted and solved: %s" % ", ".join(results), flush=True)
+
+    # Copy: the system and its answer, on the desktop clipboard.
+    choose_item(watch, ITEMS[2])
+    copied = wait_for("the copied text", lambda: clipboard() if clipboard() == COPIED else None)
+    print("copied %d lines" % copied.count("\n"), flush=True)
+
+    # The working, in a window of its own that a screen reader reads.
+    choose_item(watch, ITEMS[3])
+    working = wait_for("the working", lambda: next(
+        (w for w in top_level(app, pyatspi.ROLE_DIALOG) if w.name == "Как е решена системата"),
+        None))
+    view = next(n for n in walk(working) if n.getRole() == pyatspi.ROLE_TEXT)
+    text = view.queryText().getText(0, -1)
+    if "x = Dx / D = 8 / 7" not in text:
+        fail("the working reads %r" % text[:300])
+    press(working, "Затвори")
+    wait_for("the working to close",
+             lambda: not working.getState().contains(pyatspi.STATE_SHOWING))
+    print("PASS: the menu's actions from the keyboard", flush=True)
+
+
+if __name__ == "__main__":
+    main()
