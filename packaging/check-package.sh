@@ -28,6 +28,24 @@ done
 [ $missing -eq 0 ] || exit 1
 echo "the package holds the programs, desktop entries, metainfo, icons, manual pages and docs"
 
+# What a desktop needs beside the package: Liberation Sans 2 and Qt's Wayland platform, each
+# recommended under a name that this system's apt knows (or has installed).
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+for needed in 'fonts-liberation (>= 1:2.1) | fonts-liberation2' qt6-wayland; do
+  grep -Fq "$needed" <<<"$recommends" || { echo "the package does not recommend $needed"; exit 1; }
+done
+IFS=',' read -ra groups <<<"$recommends"
+for group in "${groups[@]}"; do
+  known=0
+  for name in $(sed 's/([^)]*)//g; s/|/ /g' <<<"$group"); do
+    if dpkg-query -W "$name" >/dev/null 2>&1 || apt-cache show "$name" >/dev/null 2>&1; then
+      known=1
+    fi
+  done
+  [ $known -eq 1 ] || { echo "no package of '$group' is known here"; exit 1; }
+done
+
 echo "lintian:"
 lintian --fail-on error "$deb" 2> >(grep -v 'root privileges' >&2)
 echo "lintian reports no error"

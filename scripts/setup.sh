@@ -1,33 +1,66 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, where it is missing (Debian 12 / Ubuntu).
+# Installs what building and testing need, where it is missing (Debian 12 and 13, Ubuntu LTS).
+# Every name is one that these releases all know; none carries a version where an unversioned
+# name exists (libclang-rt-dev follows the default clang, as clang and clang-format do).
 # usage: scripts/setup.sh run|test|fuzz|bench
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config binutils qt6-base-dev fonts-liberation2)
+# qt6-wayland: the programs run natively on a Wayland desktop, and the Wayland test runs them so.
+packages=(g++ make cmake pkg-config binutils qt6-base-dev qt6-wayland)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi
 if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-dev)
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
-            desktop-file-utils appstream lintian dpkg-dev file gzip)
+            weston desktop-file-utils appstream lintian dpkg-dev file gzip)
 fi
+
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" = "install ok installed" ]
+}
+
+# The windows are laid out for Liberation Sans 2. Debian 12 ships it as fonts-liberation2 (its
+# fonts-liberation is the older 1.07); Debian 13 ships it as fonts-liberation, fonts-liberation2
+# being only a transitional package there. Either installed will do; which to install is asked of
+# apt once its lists are fresh.
+liberation_sans_installed() {
+  installed fonts-liberation2 && return 0
+  installed fonts-liberation &&
+    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' fonts-liberation)" ge 1:2
+}
+liberation_sans_package() {
+  local candidate
+  candidate=$(apt-cache policy fonts-liberation 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+  if [ -n "$candidate" ] && [ "$candidate" != "(none)" ] &&
+     dpkg --compare-versions "$candidate" ge 1:2; then
+    echo fonts-liberation
+  else
+    echo fonts-liberation2
+  fi
+}
 
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_font=0
+liberation_sans_installed || need_font=1
+[ ${#missing[@]} -eq 0 ] && [ $need_font -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Not root and no sudo: install ${missing[*]} by hand." >&2; exit 1; }
+  if ! command -v sudo >/dev/null; then
+    [ $need_font -eq 1 ] && missing+=("fonts-liberation2 (Debian 12) or fonts-liberation (Debian 13)")
+    echo "Not root and no sudo: install ${missing[*]} by hand." >&2
+    exit 1
+  fi
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
+[ $need_font -eq 1 ] && missing+=("$(liberation_sans_package)")
+echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
