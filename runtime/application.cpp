@@ -104,8 +104,6 @@ int Application::Exec() {
 void PrepareApplication() {
   InstallFontSubstitutions();
   FormWindow::InstallAccessibility();
-  // The equations read left to right whatever the locale or a -reverse says.
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QIcon ProgramIcon() {

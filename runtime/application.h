@@ -35,9 +35,9 @@ class Application {
   std::unique_ptr<QApplication> application_;
 };
 
-// The start-up steps that every window of the runtime relies on: the stand-in faces, the
-// accessibility of the window, the layout always left to right. Application takes them; a test
-// that makes its own QApplication takes them once it has.
+// The start-up steps that every window of the runtime relies on: the stand-in faces and the
+// accessibility of the window. Application takes them; a test that makes its own QApplication
+// takes them once it has.
 void PrepareApplication();
 
 // The picture of a small window that both programs show as their icon.

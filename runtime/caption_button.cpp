@@ -41,6 +41,8 @@ bool CaptionButton::CaptionFits() const { return FitsAt(FittedPixelSize()); }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
+  // A painter may take the application's direction rather than the window's.
+  painter.setLayoutDirection(layoutDirection());
   QStyleOptionButton option;
   initStyleOption(&option);
   const QString caption = option.text;

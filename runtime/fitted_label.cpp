@@ -105,6 +105,8 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   if (fit_pending_) ApplyFit();
   if (text().isEmpty()) return;
   QPainter painter(this);
+  // A painter may take the application's direction rather than the window's.
+  painter.setLayoutDirection(layoutDirection());
   QFont fitted = font();
   fitted.setPixelSize(fit_.pixel_size);
   painter.setFont(fitted);

@@ -99,6 +99,8 @@ BuiltForm BuildForm(const form::FormDescription& form) {
   window->setFixedSize(TwipsToPixels(form.client_width), TwipsToPixels(form.client_height));
   window->setAutoFillBackground(true);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // The equations read left to right whatever the application was told (-reverse, a locale).
+  window->setLayoutDirection(Qt::LeftToRight);
   built.controls[form.name] = window;
 
   std::vector<std::pair<int, QWidget*>> tab_chain;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Starts a program on a private X server (Xvfb) with its own D-Bus session and accessibility bus,
 # and drives it with a driver of this folder (drive.py unless told).
-# usage: run_e2e.sh PROGRAM-BINARY [DRIVER]
+# usage: run_e2e.sh PROGRAM-BINARY [DRIVER [PROGRAM-ARGUMENTS...]]
 # Exits 77 (skipped) only where no X server can be had.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 driver=$here/${2:-drive.py}
+shift $(($# < 2 ? $# : 2))
 for tool in Xvfb xvfb-run dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh test installs it)"
@@ -23,7 +24,7 @@ exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
   dbus-run-session -- bash -c '
     set -u
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    "$BINARY" &
+    "$BINARY" "$@" &
     program=$!
     /usr/bin/python3 "$DRIVER" "$(basename "$BINARY")"
     status=$?
@@ -34,4 +35,4 @@ exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
       kill "$program"
     fi
     wait "$program" 2>/dev/null
-    exit $status'
+    exit $status' run_e2e "$@"

@@ -22,7 +22,7 @@ class ActionsTest : public ::testing::TestWithParam<ProgramForm> {
   void SetUp() override {
     program_ = std::make_unique<SolverProgram>(GetParam().form, GetParam().layout);
     runtime().Show();
-    QApplication::setActiveWindow(runtime().window());
+    runtime().window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
   }
   void TearDown() override {
@@ -47,7 +47,7 @@ class ActionsTest : public ::testing::TestWithParam<ProgramForm> {
   // Keys go to the control that has the focus, or to the window when a dialog just took it.
   void Keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     // A window's keys work while it is the active window, as it is again once a dialog closes.
-    QApplication::setActiveWindow(runtime().window());
+    runtime().window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : runtime().window(), static_cast<Qt::Key>(key),

@@ -131,7 +131,7 @@ TEST(WindowTest, KeyboardMovesAmongTheButtonsInOrder) {
     SolverProgram opened(program.form, program.layout);
     FormRuntime& runtime = opened.runtime();
     runtime.Show();
-    QApplication::setActiveWindow(runtime.window());
+    runtime.window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(runtime.window()));
     EXPECT_EQ(QApplication::focusWidget(), runtime.Control("Command1"));
     for (const char* next : {"Command2", "Command3", "Command4", "Command1"}) {
@@ -246,6 +246,22 @@ TEST(WindowTest, TablesNamingUnknownControlsAreProgrammingErrors) {
   WindowLayout unknown_button = bisolve::Layout();
   unknown_button.solve_button = "Command5";
   EXPECT_THROW(SolverProgram(bisolve::Form(), unknown_button), std::logic_error);
+}
+
+// An application told to lay out right to left (by -reverse, or a locale) draws the window
+// exactly as it draws it left to right: ".x+" never reads "+x.".
+TEST(WindowTest, ReadsLeftToRightWhateverTheApplicationSays) {
+  auto picture = [](Qt::LayoutDirection direction) {
+    QGuiApplication::setLayoutDirection(direction);
+    SolverProgram opened(trisolve::Form(), trisolve::Layout());
+    opened.runtime().services().SetCaption("Label1", "-1");
+    opened.runtime().Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(opened.runtime().window()));
+    return opened.runtime().window()->grab().toImage();
+  };
+  const QImage reversed = picture(Qt::RightToLeft);
+  const QImage plain = picture(Qt::LeftToRight);
+  EXPECT_EQ(reversed, plain);
 }
 
 }  // namespace
