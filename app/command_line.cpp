@@ -1,11 +1,9 @@
 #include "app/command_line.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
-#include <algorithm>
+#include <string>
 #include <string_view>
 
-#include "runtime/qt_text.h"
+#include "runtime/command_line.h"
 
 #ifndef SOLVER_VERSION
 #define SOLVER_VERSION "unknown"
@@ -14,40 +12,45 @@
 namespace solver {
 namespace {
 
-// Qt's own options that would change what the window shows: accepted, so that a launcher that
-// passes them does not fail, and never handed on to Qt.
-constexpr std::string_view kIgnoredWithValue[] = {
-    "qwindowtitle",  "qwindowgeometry",    "qwindowicon", "stylesheet", "style", "session",
-    "platformtheme", "platformpluginpath", "plugin",      "geometry",   "title", "name"};
-constexpr std::string_view kIgnoredFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// The help, with {name}, {system}, {results}, {count} and {example} filled in for the program.
+constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
+         {name} --solve [КОЕФИЦИЕНТИ...]
+
+Решава система от {system} по правилото на Крамер. Без опции отваря прозореца.
+
+Опции:
+  --solve [КОЕФИЦИЕНТИ...]  решава без прозорец и извежда {results} или отговора: дадени са
+                            {count} коефициента ред по ред, свободният член последен
+                            ({name} --solve {example}), или, без тях, системата
+                            се чете от стандартния вход като числа или уравнения
+                            ("2x - y + z = 3"), както ги приема поставянето
+  -h, --help                тази помощ
+  --version                 версията
+  -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
+  -display ДИСПЛЕЙ          X дисплеят
+
+Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.
+Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.
+)";
+
+std::string Fill(std::string text, std::string_view key, std::string_view value) {
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+    text.replace(at, key.size(), value);
+    at += value.size();
+  }
+  return text;
+}
 
 std::string HelpText(const ProgramInfo& program) {
-  const std::string& name = program.name;
   const bool three = program.n == 3;
-  const std::string count = three ? "12" : "6";
-  const std::string example = three ? "1 1 1 6  2 -1 1 3  1 2 -1 2,5" : "2 3 8  1 -1 -1";
-  return "Употреба: " + name + " [ОПЦИИ]\n" + "         " + name + " --solve [КОЕФИЦИЕНТИ...]\n\n" +
-         (three ? "Решава система от три линейни уравнения с неизвестни x, y, z"
-                : "Решава система от две линейни уравнения с неизвестни x, y") +
-         " по правилото на Крамер.\nБез опции отваря прозореца.\n\n" +
-         "Опции:\n"
-         "  --solve [КОЕФИЦИЕНТИ...]  решава без прозорец и извежда x=, y=" +
-         (three ? ", z=" : "") +
-         " или отговора;\n"
-         "                            " +
-         count +
-         " коефициента ред по ред, свободният член последен\n"
-         "                            (" +
-         name + " --solve " + example +
-         "), или, без тях,\n"
-         "                            системата от стандартния вход: числата или уравненията\n"
-         "                            (\"2x - y + z = 3\"), както ги приема поставянето\n"
-         "  -h, --help                тази помощ\n"
-         "  --version                 версията\n"
-         "  -platform ИМЕ             платформата на Qt (xcb, wayland, ...)\n"
-         "  -display ДИСПЛЕЙ          X дисплеят\n\n"
-         "Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.\n"
-         "Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.\n";
+  std::string help(kHelp);
+  help = Fill(help, "{name}", program.name);
+  help = Fill(help, "{system}",
+              three ? "три линейни уравнения с неизвестни x, y, z"
+                    : "две линейни уравнения с неизвестни x, y");
+  help = Fill(help, "{results}", three ? "x=, y=, z=" : "x=, y=");
+  help = Fill(help, "{count}", three ? "12" : "6");
+  return Fill(help, "{example}", three ? "1 1 1 6  2 -1 1 3  1 2 -1 2,5" : "2 3 8  1 -1 -1");
 }
 
 CommandLine Print(std::string text, int exit_code, bool is_error) {
@@ -62,54 +65,39 @@ CommandLine Print(std::string text, int exit_code, bool is_error) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
-  // Everything after --solve is an entry, negative numbers included.
-  const auto solve = std::find(arguments.begin(), arguments.end(), "--solve");
-  QStringList options;
-  for (auto argument = arguments.begin(); argument != solve; ++argument) {
-    options << runtime::ToQString(*argument);
-  }
-  if (options.isEmpty()) options << runtime::ToQString(program.name);
-
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version("version");
-  const QCommandLineOption platform("platform", {}, "name");
-  const QCommandLineOption display("display", {}, "name");
-  parser.addOptions({help, version, platform, display});
-  for (std::string_view name : kIgnoredWithValue) {
-    parser.addOption(QCommandLineOption(runtime::ToQString(name), {}, "value"));
-  }
-  for (std::string_view name : kIgnoredFlags) {
-    parser.addOption(QCommandLineOption(runtime::ToQString(name)));
-  }
-
+  const runtime::QtCommandLine read = runtime::ReadQtCommandLine(arguments, "--solve");
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
-  if (!parser.parse(options)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-      return Print(usage + "непозната опция „" + runtime::ToUtf8(unknown.first()) + "“" + see_help,
-                   2, true);
-    }
-    return Print(usage + runtime::ToUtf8(parser.errorText()) + see_help, 2, true);
+  if (!read.unknown.empty()) {
+    return Print(usage + "непозната опция „" + read.unknown + "“" + see_help, 2, true);
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return Print(usage + "неочакван аргумент „" +
-                     runtime::ToUtf8(parser.positionalArguments().first()) + "“" + see_help,
-                 2, true);
+  if (!read.error.empty()) return Print(usage + read.error + see_help, 2, true);
+  if (!read.unexpected.empty()) {
+    return Print(usage + "неочакван аргумент „" + read.unexpected + "“" + see_help, 2, true);
   }
-  if (parser.isSet(help)) return Print(HelpText(program), 0, false);
-  if (parser.isSet(version)) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
+  if (read.help) return Print(HelpText(program), 0, false);
+  if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   CommandLine command;
-  command.display.platform = runtime::ToUtf8(parser.value(platform));
-  command.display.display = runtime::ToUtf8(parser.value(display));
-  if (solve != arguments.end()) {
+  command.display = read.display;
+  if (read.stopped) {
+    const auto count = static_cast<std::size_t>(program.n * (program.n + 1));
+    if (!read.rest.empty() && read.rest.size() != count) {
+      return Print(usage + "--solve иска " + std::to_string(count) +
+                       " коефициента, ред по ред, а са дадени " + std::to_string(read.rest.size()) +
+                       see_help,
+                   2, true);
+    }
     command.action = CommandLine::Action::kSolve;
-    command.entries.assign(solve + 1, arguments.end());
+    command.entries = read.rest;
   }
   return command;
+}
+
+runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program) {
+  return {program.name + ": няма дисплей, на който да се покаже прозорецът (DISPLAY или " +
+              "WAYLAND_DISPLAY); без прозорец: " + program.name + " --solve",
+          program.name + ": прозорецът не може да се отвори: "};
 }
 
 }  // namespace solver

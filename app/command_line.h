@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/application.h"
+#include "runtime/display_options.h"
 
 namespace solver {
 
@@ -16,18 +16,21 @@ struct CommandLine {
   };
   Action action = Action::kOpenWindow;
   runtime::DisplayOptions display;
-  std::vector<std::string> entries;  // after --solve
+  std::vector<std::string> entries;  // after --solve, one entry each
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;
 };
 
-// The program's name and its n, for the help text.
+// The program's name and its n, for the help text and the messages.
 struct ProgramInfo {
   std::string name;
   int n = 3;
 };
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program);
+
+// What the program says when its window cannot open.
+runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program);
 
 }  // namespace solver

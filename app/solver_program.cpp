@@ -9,28 +9,19 @@
 
 #include "app/command_line.h"
 #include "core/command_solve.h"
+#include "core/messages.h"
 #include "core/system_reader.h"
 #include "runtime/application.h"
 
 namespace solver {
 namespace {
 
-// The captions of the context menu, in the manner of the buttons'; "&" marks the letter that
-// chooses an item while the menu is open.
-constexpr const char* kEditMenu = "&промени коефициент";
-constexpr const char* kPasteItem = "&постави система";
-constexpr const char* kCopyItem = "&копирай системата и решението";
-constexpr const char* kWorkingItem = "покажи &изчисленията";
 constexpr const char* kWorkingKeys = "Ctrl+D";
 
-// The entries given after --solve, one per line, or, with none, standard input up to one byte
-// beyond what a paste may hold (so that a longer text is refused as too long).
-std::string SystemFromCommandLine(const std::vector<std::string>& entries) {
+// Standard input up to one byte beyond what a paste may hold, so that a longer text is refused as
+// too long.
+std::string StandardInput() {
   std::string text;
-  if (!entries.empty()) {
-    for (const std::string& entry : entries) text += entry + "\n";
-    return text;
-  }
   char buffer[4096];
   while (text.size() <= kMaxPastedBytes) {
     const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
@@ -65,11 +56,13 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
     }
   }
   runtime_.SetContextMenu({
-      MenuItem{kEditMenu, std::move(entries)},
-      MenuItem{kPasteItem, [this] { actions_.PasteSystem(); }, StandardShortcut::kPaste},
-      MenuItem{kCopyItem, [this] { actions_.CopySystem(); }, StandardShortcut::kCopy},
-      MenuItem{kWorkingItem, [this] { actions_.ShowWorking(); }, StandardShortcut::kNone,
-               kWorkingKeys},
+      MenuItem{std::string(messages::kEditMenu), std::move(entries)},
+      MenuItem{std::string(messages::kPasteItem), [this] { actions_.PasteSystem(); },
+               StandardShortcut::kPaste},
+      MenuItem{std::string(messages::kCopyItem), [this] { actions_.CopySystem(); },
+               StandardShortcut::kCopy},
+      MenuItem{std::string(messages::kWorkingItem), [this] { actions_.ShowWorking(); },
+               StandardShortcut::kNone, kWorkingKeys},
   });
 }
 
@@ -85,15 +78,18 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       (command.text_is_error ? std::cerr : std::cout) << command.text;
       return command.exit_code;
     case CommandLine::Action::kSolve: {
-      const CommandAnswer answer = SolveText(SystemFromCommandLine(command.entries), layout.n);
-      std::cout << answer.out;
+      const CommandAnswer answer = command.entries.empty()
+                                       ? SolveText(StandardInput(), layout.n)
+                                       : SolveEntries(command.entries, layout.n);
+      std::cout << answer.out << std::flush;
       std::cerr << answer.err;
-      return answer.exit_code;
+      // An answer that could not be written is no answer.
+      return std::cout ? answer.exit_code : 1;
     }
     case CommandLine::Action::kOpenWindow:
       break;
   }
-  runtime::Application application(program.name, command.display);
+  runtime::Application application(program.name, command.display, StartFailureTexts(program));
   SolverProgram window(form, layout);
   window.runtime().Show();
   return application.Exec();

@@ -1,11 +1,8 @@
 #include "core/blanks.h"
 
+#include "core/characters.h"
+
 namespace solver {
-namespace {
-
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-
-}  // namespace
 
 std::size_t BlankLengthAt(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;

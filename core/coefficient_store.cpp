@@ -11,6 +11,13 @@ CoefficientStore::CoefficientStore(int n) : n_(n) {
   entries_.resize(static_cast<std::size_t>(n * (n + 1)));
 }
 
+CoefficientStore CoefficientStore::FromTexts(int n, const std::vector<std::string>& texts) {
+  CoefficientStore store(n);
+  if (texts.size() > store.entries_.size()) throw std::invalid_argument("too many entries");
+  for (std::size_t k = 0; k < texts.size(); ++k) store.entries_[k].Set(texts[k]);
+  return store;
+}
+
 void CoefficientStore::SetText(int row, int column, std::string text) {
   entries_[IndexOf(row, column)].Set(std::move(text));
 }

@@ -12,6 +12,7 @@ namespace solver {
 class CoefficientEntry {
  public:
   bool IsSet() const { return text_.has_value(); }
+  bool operator==(const CoefficientEntry& other) const = default;
   // The text held; the empty text for an unset entry.
   const std::string& Text() const { return text_ ? *text_ : kNoText; }
   void Set(std::string text) { text_ = std::move(text); }
@@ -25,8 +26,12 @@ class CoefficientEntry {
 class CoefficientStore {
  public:
   explicit CoefficientStore(int n);
+  // A store whose entries hold the texts, row by row, the constant term last in each row: n (n + 1)
+  // of them, or fewer, the rest left unset.
+  static CoefficientStore FromTexts(int n, const std::vector<std::string>& texts);
 
   int n() const { return n_; }
+  bool operator==(const CoefficientStore& other) const = default;
   void SetText(int row, int column, std::string text);
   const CoefficientEntry& EntryAt(int row, int column) const {
     return entries_[IndexOf(row, column)];

@@ -11,14 +11,12 @@ namespace solver {
 CommandAnswer SolveText(std::string_view text, int n) {
   const PastedSystem pasted = ReadSystem(text, n);
   if (!pasted.Accepted()) return {1, "", pasted.refusal + "\n"};
-  CoefficientStore store(n);
-  for (std::size_t k = 0; k < pasted.entries.size(); ++k) {
-    const int row = static_cast<int>(k) / (n + 1) + 1;
-    const int column = static_cast<int>(k) % (n + 1) + 1;
-    store.SetText(row, column, pasted.entries[k]);
-  }
+  return SolveEntries(pasted.entries, n);
+}
+
+CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n) {
   try {
-    return {0, AnswerText(CramerSolver().Solve(store)), ""};
+    return {0, AnswerText(CramerSolver().Solve(CoefficientStore::FromTexts(n, entries))), ""};
   } catch (const Failure& failure) {
     return {1, "", FailureReportText(failure) + "\n"};
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solver {
 
@@ -16,5 +17,8 @@ struct CommandAnswer {
 // answered as the window shows it: the x= lines (or the verdict's sentence), else the refusal of
 // the text or the failure report.
 CommandAnswer SolveText(std::string_view text, int n);
+
+// The same for the n (n + 1) entries' texts, row by row, each stored as typed.
+CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n);
 
 }  // namespace solver

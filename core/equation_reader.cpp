@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "core/blanks.h"
+#include "core/characters.h"
 #include "core/number_check.h"
 #include "core/paste_refusals.h"
 #include "core/unknowns.h"
 
 namespace solver {
 namespace {
-
-constexpr std::string_view kMinusSign = "\u2212";
-constexpr std::string_view kMiddleDot = "\u00B7";
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A place in one side of an equation, moved on by what it takes. Every multi-byte symbol it knows
 // begins with a lead byte, so a byte-wise walk finds them only where they stand, whatever bytes

@@ -11,7 +11,12 @@ inline constexpr std::string_view kResultTitle = "РЕЗУЛТАТ:";
 inline constexpr std::string_view kInfinitelyMany = "Системата има безброй решения!";
 inline constexpr std::string_view kNoSolution = "Системата няма решение!";
 
-// The further actions of the window's menu.
+// The further actions of the window's menu, captioned in the manner of the buttons; "&" marks the
+// letter that chooses an item while the menu is open.
+inline constexpr std::string_view kEditMenu = "&промени коефициент";
+inline constexpr std::string_view kPasteItem = "&постави система";
+inline constexpr std::string_view kCopyItem = "&копирай системата и решението";
+inline constexpr std::string_view kWorkingItem = "покажи &изчисленията";
 inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕНТА ";  // followed by its name, a12
 inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/blanks.h"
+#include "core/characters.h"
 #include "core/failure.h"
 
 namespace solver {
@@ -21,8 +23,6 @@ struct NormalisedNumber {
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads the text left to right, each step consuming what it accepts.
 class Reader {
  public:
@@ -37,23 +37,15 @@ class Reader {
     return true;
   }
 
-  // Space, tab and the no-break space U+00A0.
   void SkipBlanks() {
-    for (;;) {
-      if (Take(' ') || Take('\t')) continue;
-      if (text_.substr(at_, 2) == "\xC2\xA0") {
-        at_ += 2;
-        continue;
-      }
-      return;
-    }
+    while (const std::size_t length = BlankLengthAt(text_, at_)) at_ += length;
   }
 
   // '+', '-' or the minus sign U+2212; gives true for a minus.
   bool TakeSign() {
     if (Take('-')) return true;
-    if (text_.substr(at_, 3) == "\xE2\x88\x92") {
-      at_ += 3;
+    if (text_.substr(at_, kMinusSign.size()) == kMinusSign) {
+      at_ += kMinusSign.size();
       return true;
     }
     Take('+');

@@ -40,15 +40,13 @@ void SolverWindow::EnterCoefficients() {
   }
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
-  answer_.reset();
 }
 
 void SolverWindow::SolveSystem() {
   last_solve_.emplace(LastSolve{store_, {}});
-  answer_.reset();
   // Everything that can fail happens here, before anything on the screen changes.
   const SolveOutcome outcome = solver_.Solve(store_, &last_solve_->trace);
-  answer_ = outcome;
+  results_shown_ = true;
   switch (outcome.verdict) {
     case Verdict::kInfinite:
       services_.ShowMessage(messages::kInfinitelyMany, messages::kResultTitle);
@@ -75,7 +73,7 @@ void SolverWindow::ClearDisplay() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
-  answer_.reset();
+  results_shown_ = false;
 }
 
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
@@ -83,7 +81,12 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());
   for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
-  answer_.reset();
+  results_shown_ = false;
+}
+
+const SolveOutcome* SolverWindow::answer() const {
+  const bool current = results_shown_ && last_solve_ && last_solve_->store == store_;
+  return current && last_solve_->trace.outcome ? &*last_solve_->trace.outcome : nullptr;
 }
 
 void SolverWindow::CloseWindow() { services_.UnloadWindow(); }

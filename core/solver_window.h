@@ -27,9 +27,10 @@ class SolverWindow {
 
   // What the window's further actions (WindowActions) read and change.
 
-  // The outcome of the last solve of the entries as they are now: none after a failed solve, and
-  // none once an entry run, a changed entry or a clearing of the display has made it stale.
-  const std::optional<SolveOutcome>& answer() const { return answer_; }
+  // The answer the window shows: the outcome of the last solve while its results (or its
+  // message) still stand for the entries as they are; null once the entries changed or the
+  // results were cleared.
+  const SolveOutcome* answer() const;
 
   // The entries as they were at the last solve and what that solve computed; none before the
   // first solve.
@@ -48,7 +49,7 @@ class SolverWindow {
   WindowLayout layout_;
   CoefficientStore store_;
   CramerSolver solver_;
-  std::optional<SolveOutcome> answer_;
+  bool results_shown_ = false;
   std::optional<LastSolve> last_solve_;
 };
 

@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/number_check.h"
 #include "core/paste_refusals.h"
+#include "core/system_writer.h"
 #include "core/unknowns.h"
 
 namespace solver {
@@ -96,12 +97,10 @@ bool IsCopiedAnswer(const std::vector<Line>& lines, std::size_t first, int n) {
     if (line == messages::kInfinitelyMany || line == messages::kNoSolution) return true;
   }
   if (count != static_cast<std::size_t>(n)) return false;
-  constexpr std::string_view kUnknowns[] = {"x = ", "y = ", "z = "};
   for (std::size_t k = 0; k < count; ++k) {
     const std::string_view line = TrimBlanks(lines[first + k].text);
-    if (!line.starts_with(kUnknowns[k]) || NumberFailure(line.substr(kUnknowns[k].size()))) {
-      return false;
-    }
+    const std::string prefix = std::string(kUnknownNames[k]) + std::string(kAnswerEquals);
+    if (!line.starts_with(prefix) || NumberFailure(line.substr(prefix.size()))) return false;
   }
   return true;
 }

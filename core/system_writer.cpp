@@ -5,27 +5,24 @@
 #include <string_view>
 
 #include "core/blanks.h"
+#include "core/characters.h"
 #include "core/equation_reader.h"
 #include "core/failure.h"
 #include "core/messages.h"
+#include "core/number_check.h"
 #include "core/numbers.h"
 #include "core/unknowns.h"
 
 namespace solver {
 namespace {
 
-constexpr std::string_view kMinusSign = "\u2212";
-constexpr std::string_view kTimes = "\u00B7";
 constexpr std::string_view kNoText = "?";
 
 // The value an entry solves with; nothing for a text that is no number.
 std::optional<double> ValueOf(const CoefficientEntry& entry) {
   if (!entry.IsSet()) return 0.0;
-  try {
-    return TextToNumber(entry.Text(), {});
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
+  if (NumberFailure(entry.Text())) return std::nullopt;
+  return TextToNumber(entry.Text(), {});
 }
 
 // A text that is no number, as the written line shows it; `marked`, it ends in "?", which no
@@ -91,7 +88,7 @@ std::string EquationLine(const CoefficientStore& store, int row, bool marked, bo
       bool minus = false;
       const std::string shown = Shown(entry.Text(), marked);
       const std::string_view body = NoNumberWithoutSign(shown, minus);
-      AppendTerm(line, minus, std::string(body) + std::string(kTimes) + std::string(unknown));
+      AppendTerm(line, minus, std::string(body) + std::string(kMiddleDot) + std::string(unknown));
     } else if (*value == 0 && !std::signbit(*value)) {
       continue;
     } else if (*value == 1 || *value == -1) {
@@ -102,7 +99,10 @@ std::string EquationLine(const CoefficientStore& store, int row, bool marked, bo
       AppendTerm(line, minus, std::string(digits) + std::string(unknown));
     }
   }
-  if (line.empty()) line = "0" + std::string(kUnknownNames[0]);
+  if (line.empty()) {
+    line += '0';
+    line += kUnknownNames[0];
+  }
 
   const CoefficientEntry& constant = store.EntryAt(row, n + 1);
   line += " = ";
@@ -148,7 +148,8 @@ std::string AnswerText(const SolveOutcome& outcome) {
   const auto unknowns = outcome.Unknowns();
   for (std::size_t k = 0; k < unknowns.size(); ++k) {
     if (!unknowns[k]) continue;
-    text += std::string(kUnknownNames[k]) + " = " + SingleToText(*unknowns[k]) + "\n";
+    text += std::string(kUnknownNames[k]) + std::string(kAnswerEquals) +
+            SingleToText(*unknowns[k]) + "\n";
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/coefficient_store.h"
 #include "core/solve_outcome.h"
@@ -19,6 +20,9 @@ namespace solver {
 // would read as part of the equation ("- 1", "2y + 3" for x), the row's texts that are no number
 // end in "?" ("- 1?·x"), so that nothing that is no number pastes back as one.
 std::string SystemText(const CoefficientStore& store);
+
+// Between an unknown and its value in an answer line, as copying writes it and pasting knows it.
+inline constexpr std::string_view kAnswerEquals = " = ";
 
 // What the window shows of an answer, one line each: "x = 1,1428572\n", "y = ...\n"
 // (, "z = ...\n") for a unique solution, else the verdict's sentence and a line break.

@@ -45,7 +45,10 @@ void WindowActions::PasteSystem() {
 void WindowActions::CopySystem() {
   std::string text = SystemText(window_.store());
   // The answer stands apart from the equations, as on a worksheet.
-  if (window_.answer()) text += "\n" + AnswerText(*window_.answer());
+  if (const SolveOutcome* answer = window_.answer()) {
+    text += '\n';
+    text += AnswerText(*answer);
+  }
   services_.SetClipboardText(text);
 }
 

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/quoting.h"
+#include "core/utf8.h"
 
 namespace solver {
 namespace {
@@ -59,13 +60,9 @@ std::string Fill(std::string_view pattern, std::string_view value) {
 std::size_t Width(std::string_view text) {
   std::size_t width = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
-    for (std::size_t k = 1; k < length && at + k < text.size(); ++k) {
-      code = code << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
-    }
-    at += length;
+    const Utf8Step step = DecodeUtf8(text, at);
+    const char32_t code = step.code;
+    at += step.length;
     const bool zero_width =
         (code >= 0x0300 && code <= 0x036F) || (code >= 0x200B && code <= 0x200F) ||
         (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;

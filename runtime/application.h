@@ -6,23 +6,18 @@
 #include <string>
 #include <vector>
 
-namespace solver::runtime {
+#include "runtime/display_options.h"
 
-// What a program's command line hands on to Qt: where to show the window. Qt's other options
-// (-reverse, -qwindowtitle, -stylesheet, ...) would change what the window shows, and never reach
-// it.
-struct DisplayOptions {
-  std::string platform;  // -platform NAME, empty for Qt's default
-  std::string display;   // -display NAME (X11), empty for $DISPLAY
-};
+namespace solver::runtime {
 
 // The Qt application under a program's window: made before the window, its event loop run once
 // the window is shown.
 class Application {
  public:
-  // Without a display to show the window on, prints one line on standard error and ends the
-  // process with exit code 1.
-  Application(const std::string& program, const DisplayOptions& options);
+  // Where the window cannot open, prints one of the texts on standard error and ends the process
+  // with exit code 1.
+  Application(const std::string& program, const DisplayOptions& options,
+              const StartFailureTexts& texts);
   ~Application();
 
   // Runs the event loop until the last window is unloaded; gives the program's exit code.

@@ -87,13 +87,13 @@ void ChainTabs(std::vector<std::pair<int, QWidget*>> chain) {
 
 QWidget* BuiltForm::Control(std::string_view name) const {
   const auto found = controls.find(name);
-  return found == controls.end() || window == nullptr ? nullptr : found->second;
+  return found == controls.end() || Window() == nullptr ? nullptr : found->second;
 }
 
 BuiltForm BuildForm(const form::FormDescription& form) {
   BuiltForm built;
   auto* window = new FormWindow;
-  built.window = window;
+  built.owned = window;
   window->setObjectName(ToQString(form.name));
   window->setWindowTitle(ToQString(form.caption));
   window->setFixedSize(TwipsToPixels(form.client_width), TwipsToPixels(form.client_height));

@@ -14,12 +14,16 @@ namespace solver::runtime {
 
 // The widgets of a window built from its description, by the names the description gives.
 struct BuiltForm {
-  // Null once the window is unloaded.
-  QPointer<FormWindow> window;
+  // The window while it lives: an unloaded window lives on until the event loop deletes it, and
+  // whoever built it deletes it if it is still there.
+  QPointer<FormWindow> owned;
+  bool unloaded = false;
   // Every control, and the window under its own name.
   std::map<std::string, QWidget*, std::less<>> controls;
   std::map<std::string, FittedLabel*, std::less<>> labels;
 
+  // The window; null once it is unloaded.
+  FormWindow* Window() const { return unloaded ? nullptr : owned.data(); }
   // A control by its name; null for an unknown name or once the window is unloaded.
   QWidget* Control(std::string_view name) const;
 };

@@ -26,9 +26,9 @@ void PaintBackground(QWidget* widget, SystemColour colour, const QPalette& deskt
 }  // namespace
 
 void ColourForm(const form::FormDescription& form, const BuiltForm& built) {
-  if (built.window == nullptr) return;
+  if (built.Window() == nullptr) return;
   const QPalette desktop = QApplication::palette();
-  PaintBackground(built.window, form.back_colour, desktop);
+  PaintBackground(built.Window(), form.back_colour, desktop);
   for (const ControlDescription& control : form.controls) {
     if (control.kind == ControlKind::kFrame && control.back_colour) {
       PaintBackground(built.Control(control.name), *control.back_colour, desktop);

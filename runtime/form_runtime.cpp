@@ -14,18 +14,20 @@ namespace solver::runtime {
 FormRuntime::FormRuntime(form::FormDescription form)
     : form_(std::move(form)), built_(BuildForm(form_)), services_(built_) {
   ColourForm(form_, built_);
-  built_.window->OnThemeChange([this] { ColourForm(form_, built_); });
+  built_.owned->OnThemeChange([this] { ColourForm(form_, built_); });
 }
 
-FormRuntime::~FormRuntime() { delete built_.window.data(); }
+// The window and its callbacks must not outlive the runtime they call, unloaded or not.
+FormRuntime::~FormRuntime() { delete built_.owned.data(); }
 
 // The window asks for the keyboard as it opens, as a desktop gives it to a program just started:
 // its keys (the menu, the shortcuts) then work at once, also where no window manager hands out
 // the focus.
 void FormRuntime::Show() {
-  if (built_.window == nullptr) return;
-  built_.window->show();
-  built_.window->activateWindow();
+  FormWindow* window = built_.Window();
+  if (window == nullptr) return;
+  window->show();
+  window->activateWindow();
 }
 
 void FormRuntime::OnClick(std::string_view name, std::function<void()> operation) {
@@ -42,7 +44,7 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {
-  BuildContextMenu(built_.window, items,
+  BuildContextMenu(built_.owned, items,
                    [this](const std::function<void()>& operation) { Run(operation); });
 }
 

@@ -23,7 +23,7 @@ class FormRuntime {
 
   void Show();
   // The window, or null once it is unloaded.
-  QWidget* window() const { return built_.window; }
+  QWidget* window() const { return built_.Window(); }
   // A control by its name in the description; null for an unknown name.
   QWidget* Control(std::string_view name) const { return built_.Control(name); }
   FormServices& services() { return services_; }

@@ -12,30 +12,30 @@ namespace solver::runtime {
 
 void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
   const auto found = form_.labels.find(label);
-  if (found == form_.labels.end() || form_.window == nullptr) {
+  if (found == form_.labels.end() || form_.Window() == nullptr) {
     throw Failure(FailureKind::kRefusedCall, std::string(label));
   }
   found->second->SetCaption(ToQString(text));
 }
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
-  return ToUtf8(PromptDialog(form_.window, ToQString(prompt), ToQString(title)));
+  return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title)));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
-  MessageDialog(form_.window, QMessageBox::NoIcon, ToQString(title), ToQString(text));
+  MessageDialog(form_.Window(), QMessageBox::NoIcon, ToQString(title), ToQString(text));
 }
 
 void QtFormServices::UnloadWindow() {
   // Closing deletes the window once control is back in the event loop; with no window left the
   // application quits, as it does when the window is closed through its frame. From now on the
   // window counts as gone.
-  if (form_.window != nullptr) form_.window->close();
-  form_.window = nullptr;
+  if (FormWindow* window = form_.Window()) window->close();
+  form_.unloaded = true;
 }
 
 void QtFormServices::ReportFailure(const Failure& failure) {
-  MessageDialog(form_.window, QMessageBox::Warning, ToQString(kFailureReportTitle),
+  MessageDialog(form_.Window(), QMessageBox::Warning, ToQString(kFailureReportTitle),
                 ToQString(FailureReportText(failure)));
 }
 
@@ -43,7 +43,7 @@ std::optional<std::string> QtFormServices::PromptToEdit(std::string_view prompt,
                                                         std::string_view title,
                                                         std::string_view current) {
   const std::optional<QString> text =
-      EditDialog(form_.window, ToQString(prompt), ToQString(title), ToQString(current));
+      EditDialog(form_.Window(), ToQString(prompt), ToQString(title), ToQString(current));
   if (!text) return std::nullopt;
   return ToUtf8(*text);
 }
@@ -57,7 +57,7 @@ void QtFormServices::SetClipboardText(std::string_view text) {
 }
 
 void QtFormServices::ShowText(std::string_view title, std::string_view text) {
-  TextDialog(form_.window, ToQString(title), ToQString(text));
+  TextDialog(form_.Window(), ToQString(title), ToQString(text));
 }
 
 }  // namespace solver::runtime

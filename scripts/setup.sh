@@ -29,13 +29,13 @@ installed() {
 liberation_sans_installed() {
   installed fonts-liberation2 && return 0
   installed fonts-liberation &&
-    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' fonts-liberation)" ge 1:2
+    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' fonts-liberation)" ge 1:2.1
 }
 liberation_sans_package() {
   local candidate
   candidate=$(apt-cache policy fonts-liberation 2>/dev/null | sed -n 's/^ *Candidate: *//p')
   if [ -n "$candidate" ] && [ "$candidate" != "(none)" ] &&
-     dpkg --compare-versions "$candidate" ge 1:2; then
+     dpkg --compare-versions "$candidate" ge 1:2.1; then
     echo fonts-liberation
   else
     echo fonts-liberation2

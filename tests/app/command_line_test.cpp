@@ -66,12 +66,22 @@ TEST(CommandLineTest, HelpVersionAndUsageErrors) {
   }
 }
 
-// Everything after --solve is an entry, negative numbers included.
+// Every argument after --solve is one entry, negative numbers and option-like texts included;
+// with none, standard input is read; any other count is a usage error.
 TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
-  const CommandLine command = Read({"-platform", "xcb", "--solve", "-1", "--help", "2,5"});
+  const std::vector<std::string> entries = {"-1", "--help", "2,5", "1 2", "",  "x",
+                                            "0",  "0",      "0",   "0",   "0", "-0"};
+  std::vector<std::string> arguments = {"-platform", "xcb", "--solve"};
+  arguments.insert(arguments.end(), entries.begin(), entries.end());
+  const CommandLine command = Read(arguments);
   EXPECT_EQ(command.action, CommandLine::Action::kSolve);
-  EXPECT_EQ(command.entries, (std::vector<std::string>{"-1", "--help", "2,5"}));
+  EXPECT_EQ(command.entries, entries);
+  EXPECT_EQ(command.display.platform, "xcb");
   EXPECT_TRUE(Read({"--solve"}).entries.empty());
+  const CommandLine short_one = Read({"--solve", "1", "2"});
+  EXPECT_EQ(short_one.exit_code, 2);
+  EXPECT_NE(short_one.text.find("--solve иска 12 коефициента"), std::string::npos)
+      << short_one.text;
 }
 
 struct ProcessResult {
@@ -95,7 +105,8 @@ std::string Quote(const std::string& argument) {
 
 // The real program, with no display, its output captured.
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& input = "", const std::string& environment = "") {
+                         const std::string& input = "", const std::string& environment = "",
+                         const std::string& output = "") {
   // ctest runs the tests of this file side by side: each run has files of its own.
   static int runs = 0;
   const std::string base = ::testing::TempDir() + "/" +
@@ -105,7 +116,8 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
   std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " + Quote(program);
   for (const std::string& argument : arguments) command += " " + Quote(argument);
-  command += " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+  command +=
+      " <" + base + ".in >" + (output.empty() ? base + ".out" : output) + " 2>" + base + ".err";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(base + ".out"), Slurp(base + ".err")};
 }
@@ -123,6 +135,32 @@ TEST(ProgramTest, PrintsHelpAndVersionAndRefusesUnknownOptionsWithoutADisplay) {
     EXPECT_EQ(unknown.exit_code, 2);
     EXPECT_EQ(unknown.err.find('\n'), unknown.err.size() - 1) << unknown.err;
   }
+}
+
+// What the platform says while it starts is held back, and let through once when it has started.
+TEST(ProgramTest, StartMessagesComeThroughOnce) {
+  const ProcessResult run = RunProgram(
+      SOLVER_TRISOLVE, {}, "",
+      "-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 2");
+  const std::string said = "XDG_RUNTIME_DIR not set";
+  const std::size_t first = run.err.find(said);
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err;
+}
+
+// A platform that cannot start for another reason says so, with Qt's reason, in one line.
+TEST(ProgramTest, APlatformThatCannotStartSaysWhy) {
+  const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"-platform", "nosuchplatform"});
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_NE(run.err.find("прозорецът не може да се отвори"), std::string::npos) << run.err;
+}
+
+// An answer that cannot be written is a failure.
+TEST(ProgramTest, SolveFailsWhenItsAnswerCannotBeWritten) {
+  const ProcessResult run =
+      RunProgram(SOLVER_BISOLVE, {"--solve", "2", "3", "8", "1", "-1", "-1"}, "", "", "/dev/full");
+  EXPECT_EQ(run.exit_code, 1);
 }
 
 // Without a display: one line on standard error, exit code 1, no abort.

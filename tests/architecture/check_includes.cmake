@@ -10,7 +10,7 @@ set(rules
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window_layout\\.h$)")
-set(qt_free core form trisolve bisolve)
+set(qt_free core form app trisolve bisolve)
 
 set(failures "")
 foreach(rule IN LISTS rules)

@@ -181,20 +181,29 @@ const SolverCase kCases[] = {
 
 class CramerSolverTest : public ::testing::TestWithParam<SolverCase> {};
 
-TEST_P(CramerSolverTest, FollowsTheOrderAndPrecisionRules) {
-  const SolverCase& c = GetParam();
+// Solved with a trace (as the window solves) or without one, the outcome is the same.
+void ExpectTheRules(const SolverCase& c, SolveTrace* trace) {
   const CoefficientStore store = MakeStore(c);
   if (c.failure) {
     try {
-      CramerSolver().Solve(store);
+      CramerSolver().Solve(store, trace);
       FAIL() << "expected a failure at " << c.place;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), *c.failure);
       EXPECT_EQ(failure.place(), c.place);
+      if (trace != nullptr) {
+        ASSERT_TRUE(trace->failure.has_value());
+        EXPECT_EQ(trace->failure->place(), c.place);
+        EXPECT_FALSE(trace->outcome.has_value());
+      }
     }
     return;
   }
-  const SolveOutcome outcome = CramerSolver().Solve(store);
+  const SolveOutcome outcome = CramerSolver().Solve(store, trace);
+  if (trace != nullptr) {
+    EXPECT_TRUE(trace->outcome.has_value());
+    EXPECT_FALSE(trace->failure.has_value());
+  }
   EXPECT_EQ(outcome.verdict, c.verdict);
   EXPECT_EQ(Bits(outcome.D), Bits(c.D));
   EXPECT_EQ(Bits(outcome.Dx), Bits(c.Dx));
@@ -213,6 +222,16 @@ TEST_P(CramerSolverTest, FollowsTheOrderAndPrecisionRules) {
   if (c.n == 3) {
     EXPECT_EQ(Bits(*outcome.z), Bits(c.z));
   }
+}
+
+TEST_P(CramerSolverTest, FollowsTheOrderAndPrecisionRules) {
+  {
+    SCOPED_TRACE("untraced");
+    ExpectTheRules(GetParam(), nullptr);
+  }
+  SCOPED_TRACE("traced");
+  SolveTrace trace;
+  ExpectTheRules(GetParam(), &trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CramerSolverTest, ::testing::ValuesIn(kCases),

@@ -264,5 +264,18 @@ TEST(WindowTest, ReadsLeftToRightWhateverTheApplicationSays) {
   EXPECT_EQ(reversed, plain);
 }
 
+// A window unloaded by "затвори" goes with its program even before the event loop deletes it:
+// none of its handlers may outlive what they call.
+TEST(WindowTest, AnUnloadedWindowGoesWithItsProgram) {
+  auto opened = std::make_unique<SolverProgram>(bisolve::Form(), bisolve::Layout());
+  opened->runtime().Show();
+  QPointer<QWidget> window = opened->runtime().window();
+  static_cast<QPushButton*>(opened->runtime().Control("Command4"))->click();
+  EXPECT_EQ(opened->runtime().window(), nullptr);
+  ASSERT_FALSE(window.isNull());
+  opened.reset();
+  EXPECT_TRUE(window.isNull());
+}
+
 }  // namespace
 }  // namespace solver::runtime
