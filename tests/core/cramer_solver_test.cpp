@@ -9,6 +9,7 @@
 
 #include "core/failure.h"
 #include "tests/core/float_bits.h"
+#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
@@ -32,15 +33,7 @@ struct SolverCase {
 
 void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
 
-CoefficientStore MakeStore(const SolverCase& c) {
-  CoefficientStore store(c.n);
-  for (std::size_t k = 0; k < c.entries.size(); ++k) {
-    const int row = static_cast<int>(k) / (c.n + 1) + 1;
-    const int column = static_cast<int>(k) % (c.n + 1) + 1;
-    if (c.entries[k] != nullptr) store.SetText(row, column, c.entries[k]);
-  }
-  return store;
-}
+CoefficientStore MakeStore(const SolverCase& c) { return testing::StoreOf(c.n, c.entries); }
 
 constexpr auto kUnique = Verdict::kUnique;
 constexpr auto kInfinite = Verdict::kInfinite;

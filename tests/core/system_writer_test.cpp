@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/system_reader.h"
+#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
@@ -13,15 +14,7 @@ namespace {
 // nullptr stands for an unset entry.
 using Entries = std::vector<const char*>;
 
-CoefficientStore MakeStore(int n, const Entries& entries) {
-  CoefficientStore store(n);
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const int row = static_cast<int>(k) / (n + 1) + 1;
-    const int column = static_cast<int>(k) % (n + 1) + 1;
-    if (entries[k] != nullptr) store.SetText(row, column, entries[k]);
-  }
-  return store;
-}
+CoefficientStore MakeStore(int n, const Entries& entries) { return testing::StoreOf(n, entries); }
 
 TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
   const struct {

@@ -9,6 +9,7 @@
 
 #include "core/cramer_solver.h"
 #include "core/failure.h"
+#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
@@ -16,15 +17,7 @@ namespace {
 // nullptr stands for an unset entry.
 using Entries = std::vector<const char*>;
 
-CoefficientStore MakeStore(int n, const Entries& entries) {
-  CoefficientStore store(n);
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const int row = static_cast<int>(k) / (n + 1) + 1;
-    const int column = static_cast<int>(k) % (n + 1) + 1;
-    if (entries[k] != nullptr) store.SetText(row, column, entries[k]);
-  }
-  return store;
-}
+CoefficientStore MakeStore(int n, const Entries& entries) { return testing::StoreOf(n, entries); }
 
 // The working of one solve of `entries`; a failing solve leaves its failure in the trace.
 std::string WorkingOf(int n, const Entries& entries) {
