@@ -10,16 +10,18 @@ namespace {
 
 bool HasEnvironment(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 
-bool Said(const std::vector<std::pair<QtMsgType, QString>>& messages, const char* words) {
-  for (const auto& [type, message] : messages) {
-    if (message.contains(QLatin1String(words))) return true;
+template <typename Messages>
+bool Said(const Messages& messages, const char* words) {
+  for (const auto& message : messages) {
+    if (message.text.contains(QLatin1String(words))) return true;
   }
   return false;
 }
 
 // Qt reports a missing display as a failure to connect; a platform it has no plugin for, as
 // such; and where it says neither, there was nothing to connect to.
-bool SaysNoDisplay(const std::vector<std::pair<QtMsgType, QString>>& messages, bool display_named) {
+template <typename Messages>
+bool SaysNoDisplay(const Messages& messages, bool display_named) {
   if (Said(messages, "could not connect to display") ||
       Said(messages, "Failed to create wl_display")) {
     return true;
@@ -42,9 +44,10 @@ HeldStart::HeldStart(StartFailureTexts texts, bool display_named)
 
 HeldStart::~HeldStart() { Release(true); }
 
-void HeldStart::Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void HeldStart::Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) current_->Fail(message);
-  current_->messages_.emplace_back(type, message);
+  current_->messages_.push_back(
+      {type, context.category != nullptr ? context.category : "", message});
 }
 
 void HeldStart::Fail(const QString& reason) {
@@ -52,10 +55,10 @@ void HeldStart::Fail(const QString& reason) {
   // Qt names a missing plugin in a warning before it gives up; the two say together what
   // happened and what would work.
   QString why = reason;
-  for (const auto& [type, message] : messages_) {
-    if (message.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+  for (const Message& message : messages_) {
+    if (message.text.contains(QLatin1String("Could not find the Qt platform plugin"))) {
       const qsizetype available = reason.indexOf(QLatin1String("Available platform plugins"));
-      why = message + (available >= 0 ? ". " + reason.mid(available) : QString());
+      why = message.text + (available >= 0 ? ". " + reason.mid(available) : QString());
     }
   }
   Release(false);
@@ -84,8 +87,10 @@ void HeldStart::Release(bool replay) {
   }
   if (held_ != nullptr) std::fclose(held_);
   if (replay) {
-    for (const auto& [type, message] : messages_) {
-      qt_message_output(type, QMessageLogContext(), message);
+    // Under their own categories, so that they read as Qt would have printed them.
+    for (const Message& message : messages_) {
+      const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+      qt_message_output(message.type, context, message.text);
     }
   }
 }

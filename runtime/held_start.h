@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,12 @@ class HeldStart {
   std::FILE* held_ = nullptr;
   int saved_ = -1;
   QtMessageHandler previous_ = nullptr;
-  std::vector<std::pair<QtMsgType, QString>> messages_;
+  struct Message {
+    QtMsgType type;
+    std::string category;
+    QString text;
+  };
+  std::vector<Message> messages_;
 };
 
 }  // namespace solver::runtime

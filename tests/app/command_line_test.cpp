@@ -137,15 +137,16 @@ TEST(ProgramTest, PrintsHelpAndVersionAndRefusesUnknownOptionsWithoutADisplay) {
   }
 }
 
-// What the platform says while it starts is held back, and let through once when it has started.
+// What the platform says while it starts is held back, and let through once when it has started:
+// here Qt's report of where it looks for its own platform plugins, which it makes once.
 TEST(ProgramTest, StartMessagesComeThroughOnce) {
   const ProcessResult run = RunProgram(
       SOLVER_TRISOLVE, {}, "",
-      "-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 2");
-  const std::string said = "XDG_RUNTIME_DIR not set";
+      "QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 2");
+  const std::string said = "plugins/platforms\" ...";
   const std::size_t first = run.err.find(said);
-  ASSERT_NE(first, std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err;
+  ASSERT_NE(first, std::string::npos) << run.err.substr(0, 2000);
+  EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err.substr(0, 2000);
 }
 
 // A platform that cannot start for another reason says so, with Qt's reason, in one line.
