@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "core/command_solve.h"
-#include "core/messages.h"
-#include "core/system_reader.h"
+#include "core/text/command_solve.h"
+#include "core/text/messages.h"
+#include "core/text/system_reader.h"
 #include "runtime/application.h"
 
 namespace solver {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/solver_window.h"
-#include "core/window_actions.h"
-#include "core/window_layout.h"
+#include "core/window/solver_window.h"
+#include "core/window/window_actions.h"
+#include "core/window/window_layout.h"
 #include "form/form_description.h"
 #include "runtime/form_runtime.h"
 

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "core/coefficient_store.h"
-#include "core/cramer_solver.h"
-#include "core/numbers.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/cramer_solver.h"
+#include "core/solver/numbers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ endfunction()
 # solver application. It installs as any program does; packaging adds only its own files.
 function(solver_add_program name)
   add_library(${name}_form STATIC ${name}_form.cpp)
-  target_link_libraries(${name}_form PUBLIC solver_form solver_core)
+  target_link_libraries(${name}_form PUBLIC solver_form core_window)
   solver_target_warnings(${name}_form)
 
   qt_add_executable(${name} WIN32 MACOSX_BUNDLE main.cpp)

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/coefficient_store.h"
-#include "core/failure.h"
-#include "core/numbers.h"
-#include "core/system_reader.h"
-#include "core/system_writer.h"
-#include "core/utf8.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/failure.h"
+#include "core/solver/numbers.h"
+#include "core/text/system_reader.h"
+#include "core/text/system_writer.h"
+#include "core/text/utf8.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/cramer_solver.h"
-#include "core/failure.h"
-#include "core/numbers.h"
+#include "core/solver/cramer_solver.h"
+#include "core/solver/failure.h"
+#include "core/solver/numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/failure.h"
-#include "core/numbers.h"
+#include "core/solver/failure.h"
+#include "core/solver/numbers.h"
 
 namespace {
 

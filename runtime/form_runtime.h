@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/form_services.h"
+#include "core/window/form_services.h"
 #include "form/form_description.h"
 #include "runtime/form_builder.h"
 #include "runtime/menu_item.h"

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "core/failure_report.h"
+#include "core/text/failure_report.h"
 #include "runtime/dialogs.h"
 #include "runtime/qt_text.h"
 

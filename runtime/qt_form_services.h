@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/form_services.h"
+#include "core/window/form_services.h"
 #include "runtime/form_builder.h"
 
 namespace solver::runtime {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/window_layout.h"
+#include "core/window/window_layout.h"
 #include "form/form_description.h"
 
 namespace trisolve {

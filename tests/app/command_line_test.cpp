@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cramer_solver.h"
-#include "core/failure_report.h"
-#include "core/system_writer.h"
+#include "core/solver/cramer_solver.h"
+#include "core/text/failure_report.h"
+#include "core/text/system_writer.h"
 
 namespace solver {
 namespace {

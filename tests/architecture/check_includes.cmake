@@ -4,12 +4,14 @@ cmake_minimum_required(VERSION 3.25)
 
 # folder | project headers it may include (regular expression on the include path)
 set(rules
-  "core|^core/"
+  "core/solver|^core/solver/"
+  "core/text|^core/(solver|text)/"
+  "core/window|^core/(solver|text|window)/"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/(form_services|failure|failure_report)\\.h$)"
+  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
-  "trisolve|^(trisolve/|app/|form/|core/window_layout\\.h$)"
-  "bisolve|^(bisolve/|app/|form/|core/window_layout\\.h$)")
+  "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
+  "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")
 set(qt_free core form app trisolve bisolve)
 
 set(failures "")
@@ -18,6 +20,7 @@ foreach(rule IN LISTS rules)
   list(POP_FRONT parts folder)
   list(JOIN parts "|" allowed)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  string(REGEX REPLACE "/.*" "" top "${folder}")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^#include ")
     foreach(line IN LISTS includes)
@@ -26,11 +29,18 @@ foreach(rule IN LISTS rules)
         if(NOT CMAKE_MATCH_1 MATCHES "${allowed}")
           string(APPEND failures "${shown}: ${line}\n")
         endif()
-      elseif(folder IN_LIST qt_free AND line MATCHES "^#include <Q")
+      elseif(top IN_LIST qt_free AND line MATCHES "^#include <Q")
         string(APPEND failures "${shown}: ${line} (a Qt header)\n")
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+# Every source of the core lies in one of its folders, so that no file escapes the rules above.
+file(GLOB loose "${ROOT}/core/*.h" "${ROOT}/core/*.cpp")
+foreach(source IN LISTS loose)
+  file(RELATIVE_PATH shown "${ROOT}" "${source}")
+  string(APPEND failures "${shown}: outside the core's folders\n")
 endforeach()
 if(failures)
   message(FATAL_ERROR "includes against the folder list:\n${failures}")

@@ -1,11 +1,23 @@
 cmake_minimum_required(VERSION 3.25)
 # usage: cmake -DRECORD=links.cmake [-DCORE_LINK_LINE=link.txt] -P check_links.cmake
 include("${RECORD}")
+
+# Each library of the core and the form description links exactly what stands here, in the
+# order of the folder list: nothing below it, and no toolkit.
+set(expected
+  "core_solver|"
+  "core_text|core_solver"
+  "core_window|core_text"
+  "solver_form|")
 set(failures "")
-foreach(target solver_core solver_form)
-  string(REPLACE ";" "" links "${${target}_LINKS}")
-  if(NOT links STREQUAL "")
-    string(APPEND failures "${target} links ${${target}_LINKS}\n")
+foreach(rule IN LISTS expected)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(POP_FRONT parts target)
+  set(links "${${target}_LINKS}")
+  list(REMOVE_ITEM links "")
+  list(REMOVE_DUPLICATES links)
+  if(NOT links STREQUAL "${parts}")
+    string(APPEND failures "${target} links \"${links}\", expected \"${parts}\"\n")
   endif()
 endforeach()
 # A program's table includes the form description, so it links it; the runtime builds on it too.
@@ -23,4 +35,4 @@ endif()
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "solver_core and solver_form link nothing")
+message(STATUS "the core's libraries and the form description link only what lies below them")

@@ -1,4 +1,4 @@
-#include "core/cramer_solver.h"
+#include "core/solver/cramer_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
+#include "core/solver/failure.h"
 #include "tests/core/float_bits.h"
 #include "tests/core/store_of.h"
 

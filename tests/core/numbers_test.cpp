@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "core/solver/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
+#include "core/solver/failure.h"
 #include "tests/core/float_bits.h"
 
 namespace solver {

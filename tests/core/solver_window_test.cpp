@@ -1,4 +1,4 @@
-#include "core/solver_window.h"
+#include "core/window/solver_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/coefficient_store.h"
-#include "core/failure_report.h"
+#include "core/solver/coefficient_store.h"
+#include "core/text/failure_report.h"
 
 namespace solver {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/coefficient_store.h"
+#include "core/solver/coefficient_store.h"
 
 namespace solver::testing {
 

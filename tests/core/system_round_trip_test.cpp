@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/coefficient_store.h"
-#include "core/numbers.h"
-#include "core/system_reader.h"
-#include "core/system_writer.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/numbers.h"
+#include "core/text/system_reader.h"
+#include "core/text/system_writer.h"
 
 namespace solver {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/system_writer.h"
+#include "core/text/system_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/system_reader.h"
+#include "core/text/system_reader.h"
 #include "tests/core/store_of.h"
 
 namespace solver {

@@ -1,4 +1,4 @@
-#include "core/window_actions.h"
+#include "core/window/window_actions.h"
 
 #include <gtest/gtest.h>
 

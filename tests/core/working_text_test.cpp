@@ -1,4 +1,4 @@
-#include "core/working_text.h"
+#include "core/text/working_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cramer_solver.h"
-#include "core/failure.h"
+#include "core/solver/cramer_solver.h"
+#include "core/solver/failure.h"
 #include "tests/core/store_of.h"
 
 namespace solver {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bisolve/bisolve_form.h"
-#include "core/window_layout.h"
+#include "core/window/window_layout.h"
 #include "form/form_description.h"
 #include "trisolve/trisolve_form.h"
 

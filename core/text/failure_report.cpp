@@ -1,6 +1,6 @@
-#include "core/failure_report.h"
+#include "core/text/failure_report.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 namespace solver {
 namespace {

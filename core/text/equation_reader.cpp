@@ -1,14 +1,14 @@
-#include "core/equation_reader.h"
+#include "core/text/equation_reader.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "core/blanks.h"
-#include "core/characters.h"
-#include "core/number_check.h"
-#include "core/paste_refusals.h"
-#include "core/unknowns.h"
+#include "core/solver/blanks.h"
+#include "core/solver/characters.h"
+#include "core/solver/number_check.h"
+#include "core/text/paste_refusals.h"
+#include "core/text/unknowns.h"
 
 namespace solver {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/blanks.h"
+#include "core/solver/blanks.h"
 
-#include "core/characters.h"
+#include "core/solver/characters.h"
 
 namespace solver {
 

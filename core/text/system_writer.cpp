@@ -1,17 +1,17 @@
-#include "core/system_writer.h"
+#include "core/text/system_writer.h"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "core/blanks.h"
-#include "core/characters.h"
-#include "core/equation_reader.h"
-#include "core/failure.h"
-#include "core/messages.h"
-#include "core/number_check.h"
-#include "core/numbers.h"
-#include "core/unknowns.h"
+#include "core/solver/blanks.h"
+#include "core/solver/characters.h"
+#include "core/text/equation_reader.h"
+#include "core/solver/failure.h"
+#include "core/text/messages.h"
+#include "core/solver/number_check.h"
+#include "core/solver/numbers.h"
+#include "core/text/unknowns.h"
 
 namespace solver {
 namespace {

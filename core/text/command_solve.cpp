@@ -1,10 +1,10 @@
-#include "core/command_solve.h"
+#include "core/text/command_solve.h"
 
-#include "core/coefficient_store.h"
-#include "core/cramer_solver.h"
-#include "core/failure_report.h"
-#include "core/system_reader.h"
-#include "core/system_writer.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/cramer_solver.h"
+#include "core/text/failure_report.h"
+#include "core/text/system_reader.h"
+#include "core/text/system_writer.h"
 
 namespace solver {
 

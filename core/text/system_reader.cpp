@@ -1,16 +1,16 @@
-#include "core/system_reader.h"
+#include "core/text/system_reader.h"
 
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include "core/blanks.h"
-#include "core/equation_reader.h"
-#include "core/messages.h"
-#include "core/number_check.h"
-#include "core/paste_refusals.h"
-#include "core/system_writer.h"
-#include "core/unknowns.h"
+#include "core/solver/blanks.h"
+#include "core/text/equation_reader.h"
+#include "core/text/messages.h"
+#include "core/solver/number_check.h"
+#include "core/text/paste_refusals.h"
+#include "core/text/system_writer.h"
+#include "core/text/unknowns.h"
 
 namespace solver {
 namespace {

@@ -1,8 +1,8 @@
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 #include <cstddef>
 
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 
 namespace solver {
 namespace {

@@ -1,13 +1,13 @@
-#include "core/window_actions.h"
+#include "core/window/window_actions.h"
 
 #include <optional>
 #include <string>
 
-#include "core/messages.h"
-#include "core/numbers.h"
-#include "core/system_reader.h"
-#include "core/system_writer.h"
-#include "core/working_text.h"
+#include "core/text/messages.h"
+#include "core/solver/numbers.h"
+#include "core/text/system_reader.h"
+#include "core/text/system_writer.h"
+#include "core/text/working_text.h"
 
 namespace solver {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
-#include "core/solve_outcome.h"
+#include "core/solver/failure.h"
+#include "core/solver/solve_outcome.h"
 
 namespace solver {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/failure.h"
-#include "core/numbers.h"
+#include "core/solver/failure.h"
+#include "core/solver/numbers.h"
 
 namespace solver {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/failure.h"
+#include "core/solver/failure.h"
 
 namespace solver {
 

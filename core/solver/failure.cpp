@@ -1,4 +1,4 @@
-#include "core/failure.h"
+#include "core/solver/failure.h"
 
 #include <utility>
 

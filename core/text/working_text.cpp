@@ -1,4 +1,4 @@
-#include "core/working_text.h"
+#include "core/text/working_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/failure.h"
-#include "core/failure_report.h"
-#include "core/messages.h"
-#include "core/numbers.h"
-#include "core/quoting.h"
-#include "core/utf8.h"
+#include "core/solver/failure.h"
+#include "core/text/failure_report.h"
+#include "core/text/messages.h"
+#include "core/solver/numbers.h"
+#include "core/text/quoting.h"
+#include "core/text/utf8.h"
 
 namespace solver {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/unknowns.h"
+#include "core/text/unknowns.h"
 
 namespace solver {
 namespace {

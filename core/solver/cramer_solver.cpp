@@ -1,4 +1,4 @@
-#include "core/cramer_solver.h"
+#include "core/solver/cramer_solver.h"
 
 #include <array>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/failure.h"
-#include "core/numbers.h"
+#include "core/solver/failure.h"
+#include "core/solver/numbers.h"
 
 namespace solver {
 namespace {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/coefficient_store.h"
-#include "core/cramer_solver.h"
-#include "core/form_services.h"
-#include "core/window_layout.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/cramer_solver.h"
+#include "core/window/form_services.h"
+#include "core/window/window_layout.h"
 
 namespace solver {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/form_services.h"
-#include "core/solver_window.h"
+#include "core/window/form_services.h"
+#include "core/window/solver_window.h"
 
 namespace solver {
 

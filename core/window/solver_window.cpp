@@ -1,10 +1,10 @@
-#include "core/solver_window.h"
+#include "core/window/solver_window.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "core/messages.h"
-#include "core/numbers.h"
+#include "core/text/messages.h"
+#include "core/solver/numbers.h"
 
 namespace solver {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/form_services.h"
+#include "core/window/form_services.h"
 
 namespace solver {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/coefficient_store.h"
-#include "core/solve_outcome.h"
-#include "core/solve_trace.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/solve_outcome.h"
+#include "core/solver/solve_trace.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "core/coefficient_store.h"
+#include "core/solver/coefficient_store.h"
 
 #include <stdexcept>
 

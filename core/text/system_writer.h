@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/coefficient_store.h"
-#include "core/solve_outcome.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/solve_outcome.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "core/solver/numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/blanks.h"
-#include "core/characters.h"
-#include "core/failure.h"
+#include "core/solver/blanks.h"
+#include "core/solver/characters.h"
+#include "core/solver/failure.h"
 
 namespace solver {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/paste_refusals.h"
+#include "core/text/paste_refusals.h"
 
-#include "core/quoting.h"
+#include "core/text/quoting.h"
 
 namespace solver::refusals {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/coefficient_store.h"
-#include "core/solve_trace.h"
+#include "core/solver/coefficient_store.h"
+#include "core/solver/solve_trace.h"
 
 namespace solver {
 
