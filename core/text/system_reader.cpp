@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/solver/blanks.h"
+#include "core/solver/number_check.h"
 #include "core/text/equation_reader.h"
 #include "core/text/messages.h"
-#include "core/solver/number_check.h"
 #include "core/text/paste_refusals.h"
 #include "core/text/system_writer.h"
 #include "core/text/unknowns.h"

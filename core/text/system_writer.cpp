@@ -6,11 +6,11 @@
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/text/equation_reader.h"
 #include "core/solver/failure.h"
-#include "core/text/messages.h"
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
+#include "core/text/equation_reader.h"
+#include "core/text/messages.h"
 #include "core/text/unknowns.h"
 
 namespace solver {

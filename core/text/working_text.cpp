@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/solver/failure.h"
+#include "core/solver/numbers.h"
 #include "core/text/failure_report.h"
 #include "core/text/messages.h"
-#include "core/solver/numbers.h"
 #include "core/text/quoting.h"
 #include "core/text/utf8.h"
 

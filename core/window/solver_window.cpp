@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/text/messages.h"
 #include "core/solver/numbers.h"
+#include "core/text/messages.h"
 
 namespace solver {
 namespace {

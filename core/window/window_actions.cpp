@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/text/messages.h"
 #include "core/solver/numbers.h"
+#include "core/text/messages.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/working_text.h"
