@@ -43,7 +43,8 @@ BENCHMARK(BM_Solve2);
 
 void BM_TextToNumber(benchmark::State& state) {
   for (auto _ : state) {
-    for (const char* text : kThree) benchmark::DoNotOptimize(solver::TextToNumber(text, "a11"));
+    for (const char* text : kThree)
+      benchmark::DoNotOptimize(solver::TextToNumber(text, solver::EntryPlace{1, 1}));
   }
   state.SetItemsProcessed(state.iterations() * kThree.size());
 }

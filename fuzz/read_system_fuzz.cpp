@@ -36,7 +36,8 @@ std::vector<std::uint64_t> Bits(const std::vector<std::string>& texts) {
   std::vector<std::uint64_t> bits;
   try {
     for (const std::string& text : texts) {
-      bits.push_back(std::bit_cast<std::uint64_t>(solver::TextToNumber(text, "a11")));
+      bits.push_back(
+          std::bit_cast<std::uint64_t>(solver::TextToNumber(text, solver::EntryPlace{1, 1})));
     }
   } catch (const solver::Failure&) {
     std::abort();
@@ -51,7 +52,8 @@ std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientSto
     for (int column = 1; column <= store.n() + 1; ++column) {
       const solver::CoefficientEntry& entry = store.EntryAt(row, column);
       try {
-        const double value = entry.IsSet() ? solver::TextToNumber(entry.Text(), "a11") : 0.0;
+        const double value =
+            entry.IsSet() ? solver::TextToNumber(entry.Text(), solver::EntryPlace{1, 1}) : 0.0;
         bits.push_back(std::bit_cast<std::uint64_t>(value));
       } catch (const solver::Failure&) {
         return std::nullopt;

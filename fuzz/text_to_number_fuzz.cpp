@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* end = nullptr;
   const double expected = std::strtod(plain.c_str(), &end);
   try {
-    const double value = solver::TextToNumber(text, "a11");
+    const double value = solver::TextToNumber(text, solver::EntryPlace{1, 1});
     if (std::memcmp(&value, &expected, sizeof value) != 0 || std::isinf(value)) std::abort();
   } catch (const solver::Failure& failure) {
     if (failure.kind() == solver::FailureKind::kOverflow) {

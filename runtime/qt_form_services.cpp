@@ -13,7 +13,7 @@ namespace solver::runtime {
 void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
   const auto found = form_.labels.find(label);
   if (found == form_.labels.end() || form_.Window() == nullptr) {
-    throw Failure(FailureKind::kRefusedCall, std::string(label));
+    throw Failure::RefusedCall(std::string(label));
   }
   found->second->SetCaption(ToQString(text));
 }

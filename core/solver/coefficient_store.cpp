@@ -26,11 +26,4 @@ void CoefficientStore::RefuseEntry(int row, int column) {
   throw std::out_of_range("no entry " + EntryName(row, column));
 }
 
-std::string EntryName(int row, int column) {
-  std::string name = "a";
-  name += std::to_string(row);
-  name += std::to_string(column);
-  return name;
-}
-
 }  // namespace solver

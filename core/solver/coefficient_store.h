@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/solver/failure.h"
+
 namespace solver {
 
 // One cell of the augmented matrix: unset (its value is 0) or holding a text exactly as the
@@ -47,8 +49,5 @@ class CoefficientStore {
   int n_;
   std::vector<CoefficientEntry> entries_;
 };
-
-// "a" followed by the row and column digits: how an entry is named on screen and in reports.
-std::string EntryName(int row, int column);
 
 }  // namespace solver

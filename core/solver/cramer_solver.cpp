@@ -24,7 +24,7 @@ constexpr Entry a(int rc) { return {rc / 10, rc % 10}; }
 // the first `added_terms` terms are added and the others subtracted, strictly left to right.
 template <std::size_t kFactors, std::size_t kTerms>
 struct DeterminantRule {
-  std::string_view name;
+  Quantity quantity;
   std::size_t added_terms;
   std::array<std::array<Entry, kFactors>, kTerms> terms;
 };
@@ -33,21 +33,21 @@ struct DeterminantRule {
 // other rows' pattern; the order here is the order of evaluation, so it stays as it is.
 // clang-format off
 constexpr DeterminantRule<3, 6> kThreeUnknowns[] = {
-    {"D",  3, {{{a(11), a(22), a(33)}, {a(12), a(23), a(31)}, {a(13), a(21), a(32)},
+    {Quantity::kD,  3, {{{a(11), a(22), a(33)}, {a(12), a(23), a(31)}, {a(13), a(21), a(32)},
                 {a(13), a(22), a(31)}, {a(11), a(23), a(32)}, {a(12), a(21), a(33)}}}},
-    {"Dx", 3, {{{a(14), a(22), a(33)}, {a(12), a(23), a(34)}, {a(13), a(24), a(32)},
+    {Quantity::kDx, 3, {{{a(14), a(22), a(33)}, {a(12), a(23), a(34)}, {a(13), a(24), a(32)},
                 {a(13), a(22), a(34)}, {a(12), a(24), a(33)}, {a(14), a(23), a(32)}}}},
-    {"Dy", 3, {{{a(11), a(24), a(33)}, {a(14), a(23), a(31)}, {a(13), a(21), a(34)},
+    {Quantity::kDy, 3, {{{a(11), a(24), a(33)}, {a(14), a(23), a(31)}, {a(13), a(21), a(34)},
                 {a(13), a(24), a(31)}, {a(11), a(23), a(34)}, {a(14), a(21), a(33)}}}},
-    {"Dz", 3, {{{a(11), a(22), a(34)}, {a(12), a(24), a(31)}, {a(14), a(21), a(32)},
+    {Quantity::kDz, 3, {{{a(11), a(22), a(34)}, {a(12), a(24), a(31)}, {a(14), a(21), a(32)},
                 {a(14), a(22), a(31)}, {a(11), a(24), a(32)}, {a(12), a(21), a(34)}}}},
 };
 
 // Two unknowns: t1 - t2.
 constexpr DeterminantRule<2, 2> kTwoUnknowns[] = {
-    {"D",  1, {{{a(11), a(22)}, {a(21), a(12)}}}},
-    {"Dx", 1, {{{a(13), a(22)}, {a(23), a(12)}}}},
-    {"Dy", 1, {{{a(11), a(23)}, {a(21), a(13)}}}},
+    {Quantity::kD,  1, {{{a(11), a(22)}, {a(21), a(12)}}}},
+    {Quantity::kDx, 1, {{{a(13), a(22)}, {a(23), a(12)}}}},
+    {Quantity::kDy, 1, {{{a(11), a(23)}, {a(21), a(13)}}}},
 };
 // clang-format on
 
@@ -59,8 +59,8 @@ class Recorder {
   void FirstUse(Entry at, double value) {
     if (trace_) trace_->entries.push_back({at.row, at.column, value});
   }
-  void BeginDeterminant(std::string_view name) {
-    if (trace_) trace_->determinants.emplace_back().name = name;
+  void BeginDeterminant(Quantity quantity) {
+    if (trace_) trace_->determinants.emplace_back().quantity = quantity;
   }
   void BeginTerm(bool added) {
     if (trace_) trace_->determinants.back().terms.emplace_back().added = added;
@@ -78,8 +78,8 @@ class Recorder {
   void Stored(float value) {
     if (trace_) trace_->determinants.back().stored = value;
   }
-  void BeginQuotient(std::string_view unknown, float numerator, float denominator) {
-    if (trace_) trace_->quotients.push_back({std::string(unknown), numerator, denominator, {}});
+  void BeginQuotient(Quantity unknown, float numerator, float denominator) {
+    if (trace_) trace_->quotients.push_back({unknown, numerator, denominator, {}});
   }
   void Quotient(float value) {
     if (trace_) trace_->quotients.back().value = value;
@@ -102,7 +102,7 @@ class EntryValues {
         values_[static_cast<std::size_t>((at.row - 1) * 4 + at.column - 1)];
     if (!value) {
       const CoefficientEntry& entry = store_.EntryAt(at.row, at.column);
-      value = entry.IsSet() ? TextToNumber(entry.Text(), EntryName(at.row, at.column)) : 0.0;
+      value = entry.IsSet() ? TextToNumber(entry.Text(), EntryPlace{at.row, at.column}) : 0.0;
       recorder_.FirstUse(at, *value);
     }
     recorder_.Factor(at, *value);
@@ -115,9 +115,10 @@ class EntryValues {
   std::array<std::optional<double>, 12> values_;
 };
 
-// Every operand is finite, so a result that is not can only be an overflow of `quantity`.
-double Checked(double result, std::string_view quantity) {
-  if (!std::isfinite(result)) throw Failure(FailureKind::kOverflow, std::string(quantity));
+// Every operand is finite, so a result that is not can only be an overflow, of `quantity` in
+// `step`.
+double Checked(double result, Quantity quantity, FailedStep step) {
+  if (!std::isfinite(result)) throw Failure::Overflow(quantity, step);
   return result;
 }
 
@@ -132,13 +133,13 @@ double Evaluate(EntryValues& values, const DeterminantRule<kFactors, kTerms>& ru
     recorder.BeginTerm(added);
     double product = values.At(rule.terms[t][0]);
     for (std::size_t f = 1; f < kFactors; ++f) {
-      product = Checked(product * values.At(rule.terms[t][f]), rule.name);
+      product = Checked(product * values.At(rule.terms[t][f]), rule.quantity, FailedStep::kProduct);
     }
     recorder.Product(product);
     if (t == 0) {
       sum = product;
     } else {
-      sum = Checked(added ? sum + product : sum - product, rule.name);
+      sum = Checked(added ? sum + product : sum - product, rule.quantity, FailedStep::kSum);
     }
   }
   recorder.Combined(sum);
@@ -153,18 +154,18 @@ std::array<float, 4> Determinants(const CoefficientStore& store,
   EntryValues values(store, recorder);
   std::array<float, 4> stored{};
   for (std::size_t k = 0; k < kCount; ++k) {
-    recorder.BeginDeterminant(rules[k].name);
-    stored[k] = ToSingle(Evaluate(values, rules[k], recorder), rules[k].name);
+    recorder.BeginDeterminant(rules[k].quantity);
+    stored[k] = ToSingle(Evaluate(values, rules[k], recorder), rules[k].quantity);
     recorder.Stored(stored[k]);
   }
   return stored;
 }
 
 // The single-precision quotient of two stored values, correctly rounded.
-float Quotient(float numerator, float denominator, std::string_view unknown, Recorder& recorder) {
+float Quotient(float numerator, float denominator, Quantity unknown, Recorder& recorder) {
   recorder.BeginQuotient(unknown, numerator, denominator);
   const float quotient = numerator / denominator;
-  if (!std::isfinite(quotient)) throw Failure(FailureKind::kOverflow, std::string(unknown));
+  if (!std::isfinite(quotient)) throw Failure::Overflow(unknown, FailedStep::kQuotient);
   recorder.Quotient(quotient);
   return quotient;
 }
@@ -186,9 +187,9 @@ SolveOutcome SolveRecorded(const CoefficientStore& store, Recorder& recorder) {
     return outcome;
   }
   outcome.verdict = Verdict::kUnique;
-  outcome.x = Quotient(outcome.Dx, outcome.D, "x", recorder);
-  outcome.y = Quotient(outcome.Dy, outcome.D, "y", recorder);
-  if (three) outcome.z = Quotient(*outcome.Dz, outcome.D, "z", recorder);
+  outcome.x = Quotient(outcome.Dx, outcome.D, Quantity::kX, recorder);
+  outcome.y = Quotient(outcome.Dy, outcome.D, Quantity::kY, recorder);
+  if (three) outcome.z = Quotient(*outcome.Dz, outcome.D, Quantity::kZ, recorder);
   return outcome;
 }
 

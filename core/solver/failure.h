@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace solver {
 
@@ -17,20 +19,63 @@ enum class FailureKind {
   kRefusedCall,
 };
 
-// The one failure type. `place` names where it arose: an entry ("a13") or a computed quantity
-// ("D", "Dx", "x"); `text` is the entry's text as typed, for failures that arose from one.
+// What the rule computes, in the order it computes it: the determinants, then the unknowns.
+enum class Quantity { kD, kDx, kDy, kDz, kX, kY, kZ };
+
+// "D", "Dx", "Dy", "Dz", "x", "y", "z".
+std::string_view QuantityName(Quantity quantity);
+
+// The step of the solve that failed.
+enum class FailedStep {
+  kConversion,  // an entry's text taken as a number
+  kProduct,     // a multiplication in a term of a determinant
+  kSum,         // the terms of a determinant combined
+  kStore,       // a determinant rounded to single precision
+  kQuotient,    // an unknown's quotient rounded to single precision
+  kCall,        // a call to the runtime
+};
+
+// An entry of the augmented matrix: row (equation) and column, both from 1.
+struct EntryPlace {
+  int row = 0;
+  int column = 0;
+  bool operator==(const EntryPlace&) const = default;
+};
+
+// The one failure type. It carries, as data, where it arose: the entry whose text failed, or the
+// quantity being computed, and the step; the reports and the working read these fields.
 class Failure : public std::runtime_error {
  public:
-  Failure(FailureKind kind, std::string place, std::string text = {});
+  // An entry's text that is no number (kConversion) or lies beyond the double range (kOverflow).
+  // Without an entry, the text was read outside a solve (a paste, a command line).
+  static Failure AtEntry(FailureKind kind, std::optional<EntryPlace> entry, std::string text);
+  // A computed value beyond its range.
+  static Failure Overflow(Quantity quantity, FailedStep step);
+  // A call that a control or the application refused; `call` names it.
+  static Failure RefusedCall(std::string call);
 
   FailureKind kind() const { return kind_; }
-  const std::string& place() const { return place_; }
+  FailedStep step() const { return step_; }
+  const std::optional<EntryPlace>& entry() const { return entry_; }
+  const std::optional<Quantity>& quantity() const { return quantity_; }
+  // The entry's text as typed, for a failure at an entry; the call's name for a refused call.
   const std::string& text() const { return text_; }
 
+  // How the place is named on screen: "a13", "Dx", "x", the call; empty when it has none.
+  std::string PlaceName() const;
+
  private:
+  Failure(FailureKind kind, FailedStep step, std::optional<EntryPlace> entry,
+          std::optional<Quantity> quantity, std::string text);
+
   FailureKind kind_;
-  std::string place_;
+  FailedStep step_;
+  std::optional<EntryPlace> entry_;
+  std::optional<Quantity> quantity_;
   std::string text_;
 };
+
+// "a" followed by the row and column digits: how an entry is named on screen and in reports.
+std::string EntryName(int row, int column);
 
 }  // namespace solver

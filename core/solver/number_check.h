@@ -12,7 +12,7 @@ namespace solver {
 // number: the one rule for what a number is, asked where a failure is an answer, not an error.
 inline std::optional<FailureKind> NumberFailure(std::string_view text) {
   try {
-    TextToNumber(text, {});
+    TextToNumber(text);
   } catch (const Failure& failure) {
     return failure.kind();
   }

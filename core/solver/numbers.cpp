@@ -105,10 +105,10 @@ bool Normalise(std::string_view text, NormalisedNumber& out) {
 
 }  // namespace
 
-double TextToNumber(std::string_view text, std::string_view place) {
+double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
   NormalisedNumber number;
   if (!Normalise(text, number)) {
-    throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
+    throw Failure::AtEntry(FailureKind::kConversion, entry, std::string(text));
   }
   const char* first = number.chars.data();
   const char* last = first + number.chars.size();
@@ -118,20 +118,20 @@ double TextToNumber(std::string_view text, std::string_view place) {
     // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
     // be out of range upwards.
     if (number.leading_exponent >= 0) {
-      throw Failure(FailureKind::kOverflow, std::string(place), std::string(text));
+      throw Failure::AtEntry(FailureKind::kOverflow, entry, std::string(text));
     }
     return number.chars.front() == '-' ? -0.0 : 0.0;
   }
   if (error != std::errc() || end != last) {
-    throw Failure(FailureKind::kConversion, std::string(place), std::string(text));
+    throw Failure::AtEntry(FailureKind::kConversion, entry, std::string(text));
   }
   return value;
 }
 
-float ToSingle(double value, std::string_view place) {
+float ToSingle(double value, Quantity determinant) {
   const float single = static_cast<float>(value);
   if (std::isinf(single) && !std::isinf(value)) {
-    throw Failure(FailureKind::kOverflow, std::string(place));
+    throw Failure::Overflow(determinant, FailedStep::kStore);
   }
   return single;
 }

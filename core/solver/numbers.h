@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/solver/failure.h"
 
 namespace solver {
 
@@ -11,14 +14,14 @@ namespace solver {
 // The correctly rounded double of a decimal text. Accepted, in this order: optional blanks (space,
 // tab, no-break space), an optional sign (+, - or the minus sign U+2212), digits with at most one
 // decimal separator (point or comma), an optional exponent (e or E, optional sign, digits),
-// optional blanks. Anything else, the empty text included, is a conversion failure at `place`; a
-// value beyond the double range is an overflow failure at `place`; one below it becomes subnormal
-// or zero.
-double TextToNumber(std::string_view text, std::string_view place);
+// optional blanks. Anything else, the empty text included, is a conversion failure at `entry`; a
+// value beyond the double range is an overflow failure at `entry`; one below it becomes subnormal
+// or zero. Without an entry the text is read outside a solve.
+double TextToNumber(std::string_view text, std::optional<EntryPlace> entry = std::nullopt);
 
-// Round to nearest, ties to even; an overflow failure at `place` when the rounded value is beyond
-// the single range.
-float ToSingle(double value, std::string_view place);
+// Round to nearest, ties to even; an overflow failure in storing `determinant` when the rounded
+// value is beyond the single range.
+float ToSingle(double value, Quantity determinant);
 
 // The shortest digits that read back as the same single, with a decimal comma: plain notation for
 // magnitudes from 0,0001 up to below 10^9 (integers exact, "134217728"), exponent notation outside

@@ -27,13 +27,13 @@ struct SolveTrace {
     std::optional<double> product;
   };
   struct Determinant {
-    std::string name;  // "D", "Dx", "Dy", "Dz"
+    Quantity quantity;  // D, Dx, Dy, Dz
     std::vector<Term> terms;
     std::optional<double> value;  // in double precision, once every term is combined
     std::optional<float> stored;  // in single precision, once stored
   };
   struct Quotient {
-    std::string unknown;  // "x", "y", "z"
+    Quantity unknown;  // x, y, z
     float numerator;
     float denominator;
     std::optional<float> value;  // none when it overflowed

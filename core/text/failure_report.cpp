@@ -7,31 +7,31 @@ namespace {
 
 constexpr std::string_view kRetry = "\nПоправете коефициентите и опитайте отново.";
 
-bool IsUnknown(const std::string& place) { return place == "x" || place == "y" || place == "z"; }
+bool IsUnknown(Quantity quantity) {
+  return quantity == Quantity::kX || quantity == Quantity::kY || quantity == Quantity::kZ;
+}
+
+std::string Retry(std::string text) { return text + std::string(kRetry); }
 
 }  // namespace
 
 std::string FailureReportText(const Failure& failure) {
-  const std::string& place = failure.place();
+  const std::string place = failure.PlaceName();
   switch (failure.kind()) {
     case FailureKind::kConversion:
       if (failure.text().empty()) {
-        return "Коефициентът " + place + " е празен: не е въведено число." + std::string(kRetry);
+        return Retry("Коефициентът " + place + " е празен: не е въведено число.");
       }
-      return "Коефициентът " + place + " не е число: " + QuotedText(failure.text()) + "." +
-             std::string(kRetry);
+      return Retry("Коефициентът " + place + " не е число: " + QuotedText(failure.text()) + ".");
     case FailureKind::kOverflow:
-      if (IsUnknown(place)) {
-        return "Неизвестното " + place + " е твърде голямо по абсолютна стойност." +
-               std::string(kRetry);
+      if (failure.entry()) {
+        return Retry("Коефициентът " + place +
+                     " е твърде голям по абсолютна стойност: " + QuotedText(failure.text()) + ".");
       }
-      if (place.starts_with("a")) {
-        return "Коефициентът " + place +
-               " е твърде голям по абсолютна стойност: " + QuotedText(failure.text()) + "." +
-               std::string(kRetry);
+      if (failure.quantity() && IsUnknown(*failure.quantity())) {
+        return Retry("Неизвестното " + place + " е твърде голямо по абсолютна стойност.");
       }
-      return "Детерминантата " + place + " е твърде голяма по абсолютна стойност." +
-             std::string(kRetry);
+      return Retry("Детерминантата " + place + " е твърде голяма по абсолютна стойност.");
     case FailureKind::kRefusedCall:
       return "Операцията е отказана: " + place + ".";
   }

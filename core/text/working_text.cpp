@@ -142,13 +142,7 @@ std::string Factors(const SolveTrace::Term& term) {
   return text;
 }
 
-// The entry a failure names ("a13"), when it names one.
-std::optional<std::pair<int, int>> FailedEntry(const SolveTrace& trace) {
-  if (!trace.failure) return std::nullopt;
-  const std::string& place = trace.failure->place();
-  if (place.size() != 3 || place[0] != 'a') return std::nullopt;
-  return std::pair(place[1] - '0', place[2] - '0');
-}
+std::string NameOf(Quantity quantity) { return std::string(QuantityName(quantity)); }
 
 // The terms with the entries put in, their products, the double value and the stored single. A
 // term without a product is the one a failure cut short: it shows the factors it took, then the
@@ -163,9 +157,9 @@ void AppendDeterminant(std::string& out, const CoefficientStore& store, const So
     std::string factors = Factors(term);
     if (!term.product) {
       std::size_t shown = term.factors.size();
-      if (const auto entry = FailedEntry(trace)) {
+      if (const auto entry = trace.failure ? trace.failure->entry() : std::nullopt) {
         if (!factors.empty()) factors += "·";
-        factors += Cell(store, trace, entry->first, entry->second);
+        factors += Cell(store, trace, entry->row, entry->column);
         ++shown;
       }
       if (shown < static_cast<std::size_t>(store.n())) factors += factors.empty() ? "…" : "·…";
@@ -175,7 +169,7 @@ void AppendDeterminant(std::string& out, const CoefficientStore& store, const So
         Signed(term, first, term.product ? Operand(DoubleToText(*term.product)) : "…"));
     any_product = any_product || term.product.has_value();
   }
-  const std::string& name = determinant.name;
+  const std::string name = NameOf(determinant.quantity);
   const std::string continued = std::string(Width(name), ' ') + " = ";
   AppendWrapped(out, name + " = ", terms);
   if (any_product) AppendWrapped(out, continued, products);
@@ -190,8 +184,8 @@ void AppendDeterminant(std::string& out, const CoefficientStore& store, const So
 // A quotient rounded to single precision reads "≈"; one that is exact, "=". The product of two
 // singles is exact in double precision, so it tells the two apart.
 void AppendQuotient(std::string& out, const SolveTrace::Quotient& quotient) {
-  out += quotient.unknown + " = D" + quotient.unknown +
-         " / D = " + SingleToText(quotient.numerator) + " / " +
+  const std::string unknown = NameOf(quotient.unknown);
+  out += unknown + " = D" + unknown + " / D = " + SingleToText(quotient.numerator) + " / " +
          Operand(SingleToText(quotient.denominator));
   if (quotient.value) {
     const bool exact = static_cast<double>(*quotient.value) * quotient.denominator ==
@@ -225,9 +219,10 @@ void AppendZeroD(std::string& out, const SolveTrace& trace, Verdict verdict) {
   std::vector<std::string> not_zero;
   for (std::size_t k = 1; k < trace.determinants.size(); ++k) {
     const SolveTrace::Determinant& column = trace.determinants[k];
-    names += (names.empty() ? "" : " = ") + column.name;
+    const std::string name = NameOf(column.quantity);
+    names += (names.empty() ? "" : " = ") + name;
     const float stored = column.stored.value_or(0);
-    if (stored != 0) not_zero.push_back(column.name + " = " + SingleToText(stored) + " ≠ 0");
+    if (stored != 0) not_zero.push_back(name + " = " + SingleToText(stored) + " ≠ 0");
   }
   if (verdict == Verdict::kInfinite) {
     out += Fill(kAllZero, names) + '\n';
@@ -238,22 +233,24 @@ void AppendZeroD(std::string& out, const SolveTrace& trace, Verdict verdict) {
   }
 }
 
-// What went out of range, where the failure report names only the quantity.
+// What went out of range, where the failure report names only the quantity: the step that
+// failed, and for a product the factors it took, which the failing determinant's last term holds.
 std::optional<std::string> OverflowDetail(const SolveTrace& trace) {
   const Failure& failure = *trace.failure;
-  if (failure.kind() != FailureKind::kOverflow) return std::nullopt;
-  for (const SolveTrace::Quotient& quotient : trace.quotients) {
-    if (quotient.unknown == failure.place() && !quotient.value) {
-      return Fill(kQuotientOverflow, "D" + quotient.unknown + " / D");
-    }
-  }
-  for (const SolveTrace::Determinant& determinant : trace.determinants) {
-    if (determinant.name != failure.place()) continue;
-    if (!determinant.terms.empty() && !determinant.terms.back().product) {
-      return Fill(kProductOverflow, Factors(determinant.terms.back()));
-    }
-    if (!determinant.value) return Fill(kSumOverflow, determinant.name);
-    if (!determinant.stored) return Fill(kStoredOverflow, determinant.name);
+  if (failure.kind() != FailureKind::kOverflow || !failure.quantity()) return std::nullopt;
+  const std::string name = NameOf(*failure.quantity());
+  switch (failure.step()) {
+    case FailedStep::kQuotient:
+      return Fill(kQuotientOverflow, "D" + name + " / D");
+    case FailedStep::kProduct:
+      return Fill(kProductOverflow, Factors(trace.determinants.back().terms.back()));
+    case FailedStep::kSum:
+      return Fill(kSumOverflow, name);
+    case FailedStep::kStore:
+      return Fill(kStoredOverflow, name);
+    case FailedStep::kConversion:
+    case FailedStep::kCall:
+      break;
   }
   return std::nullopt;
 }

@@ -4,19 +4,17 @@ namespace solver {
 
 std::optional<std::string> FormServices::PromptToEdit(std::string_view, std::string_view,
                                                       std::string_view) {
-  throw Failure(FailureKind::kRefusedCall, "PromptToEdit");
+  throw Failure::RefusedCall("PromptToEdit");
 }
 
-std::string FormServices::ClipboardText() {
-  throw Failure(FailureKind::kRefusedCall, "ClipboardText");
-}
+std::string FormServices::ClipboardText() { throw Failure::RefusedCall("ClipboardText"); }
 
 void FormServices::SetClipboardText(std::string_view) {
-  throw Failure(FailureKind::kRefusedCall, "SetClipboardText");
+  throw Failure::RefusedCall("SetClipboardText");
 }
 
 void FormServices::ShowText(std::string_view, std::string_view) {
-  throw Failure(FailureKind::kRefusedCall, "ShowText");
+  throw Failure::RefusedCall("ShowText");
 }
 
 void RunHandler(FormServices& services, const std::function<void()>& handler) {

@@ -224,7 +224,8 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
       RunProgram(SOLVER_BISOLVE, {"--solve", "1E-15", "1E15", "0", "0", "1E-15", "-1E15"});
   EXPECT_EQ(failure.exit_code, 1);
   EXPECT_EQ(failure.out, "");
-  EXPECT_EQ(failure.err, FailureReportText(Failure(FailureKind::kOverflow, "x")) + "\n");
+  EXPECT_EQ(failure.err,
+            FailureReportText(Failure::Overflow(Quantity::kX, FailedStep::kQuotient)) + "\n");
 
   const ProcessResult refused = RunProgram(SOLVER_BISOLVE, {"--solve"}, "1 2 3");
   EXPECT_EQ(refused.exit_code, 1);

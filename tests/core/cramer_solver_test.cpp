@@ -29,6 +29,7 @@ struct SolverCase {
   float x = 0, y = 0, z = 0;
   std::optional<FailureKind> failure = std::nullopt;
   const char* place = "";
+  FailedStep step = FailedStep::kConversion;  // the step that failed
 };
 
 void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
@@ -40,6 +41,10 @@ constexpr auto kInfinite = Verdict::kInfinite;
 constexpr auto kInconsistent = Verdict::kInconsistent;
 constexpr auto kConversion = FailureKind::kConversion;
 constexpr auto kOverflow = FailureKind::kOverflow;
+constexpr auto kProduct = FailedStep::kProduct;
+constexpr auto kSum = FailedStep::kSum;
+constexpr auto kStore = FailedStep::kStore;
+constexpr auto kQuotient = FailedStep::kQuotient;
 
 const float k2p53 = 9007199254740992.0f;
 
@@ -126,34 +131,34 @@ const SolverCase kCases[] = {
 
     // Overflow: the first operation that fails decides.
     {.name = "DeterminantBeyondSingleRange", .n = 2, .entries = {"1E20", "0", "1", "0", "1E20", "1"},
-     .failure = kOverflow, .place = "D"},
+     .failure = kOverflow, .place = "D", .step = kStore},
     {.name = "EveryDeterminantStoredBeforeVerdict", .n = 2,
-     .entries = {"0", "0", "1E20", "0", "1E20", "0"}, .failure = kOverflow, .place = "Dx"},
+     .entries = {"0", "0", "1E20", "0", "1E20", "0"}, .failure = kOverflow, .place = "Dx", .step = kStore},
     {.name = "ProductBeyondDoubleRange", .n = 2, .entries = {"1E200", "0", "1", "0", "1E200", "1"},
-     .failure = kOverflow, .place = "D"},
+     .failure = kOverflow, .place = "D", .step = kProduct},
     // a11 x a22 overflows before a12, no number, is used.
     {.name = "ProductOverflowsBeforeALaterEntryFails", .n = 2,
-     .entries = {"1E200", "abc", "0", "0", "1E200", "0"}, .failure = kOverflow, .place = "D"},
+     .entries = {"1E200", "abc", "0", "0", "1E200", "0"}, .failure = kOverflow, .place = "D", .step = kProduct},
     // Infinity minus infinity would be NaN: the overflow is the first product's.
     {.name = "OverflowNeverBecomesNaN", .n = 2,
-     .entries = {"1E200", "1E200", "0", "1E200", "1E200", "0"}, .failure = kOverflow, .place = "D"},
+     .entries = {"1E200", "1E200", "0", "1E200", "1E200", "0"}, .failure = kOverflow, .place = "D", .step = kProduct},
     // Dx and Dy both exceed the single range; Dx comes first.
     {.name = "DxEvaluatedBeforeDy", .n = 2, .entries = {"1", "0", "1E39", "0", "1", "1E39"},
-     .failure = kOverflow, .place = "Dx"},
+     .failure = kOverflow, .place = "Dx", .step = kStore},
     {.name = "DxEvaluatedBeforeDyOfThree", .n = 3,
      .entries = {"1", "0", "0", "1E39", "0", "1", "0", "1E39", "0", "0", "1", "0"},
-     .failure = kOverflow, .place = "Dx"},
+     .failure = kOverflow, .place = "Dx", .step = kStore},
     // x and y both exceed the single range; x comes first.
     {.name = "QuotientsTakenInTheOrderXY", .n = 2,
-     .entries = {"1E-15", "0", "1E30", "0", "1E-15", "1E30"}, .failure = kOverflow, .place = "x"},
+     .entries = {"1E-15", "0", "1E30", "0", "1E-15", "1E30"}, .failure = kOverflow, .place = "x", .step = kQuotient},
     // y and z both exceed it; y comes first.
     {.name = "QuotientsTakenInTheOrderYZ", .n = 3,
      .entries = {"1", "0", "0", "0", "0", "1E-15", "0", "1E30", "0", "0", "1E-15", "1E30"},
-     .failure = kOverflow, .place = "y"},
+     .failure = kOverflow, .place = "y", .step = kQuotient},
     {.name = "SumBeyondDoubleRange", .n = 2, .entries = {"1E300", "-1E300", "0", "1E8", "1E8", "0"},
-     .failure = kOverflow, .place = "D"},
+     .failure = kOverflow, .place = "D", .step = kSum},
     {.name = "QuotientBeyondSingleRange", .n = 2,
-     .entries = {"1E-15", "1E15", "0", "0", "1E-15", "-1E15"}, .failure = kOverflow, .place = "x"},
+     .entries = {"1E-15", "1E15", "0", "0", "1E-15", "-1E15"}, .failure = kOverflow, .place = "x", .step = kQuotient},
     {.name = "TextBeyondDoubleRange", .n = 2, .entries = {"1", "0", "1e400", "0", "1", "1"},
      .failure = kOverflow, .place = "a13"},
 
@@ -183,10 +188,15 @@ void ExpectTheRules(const SolverCase& c, SolveTrace* trace) {
       FAIL() << "expected a failure at " << c.place;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), *c.failure);
-      EXPECT_EQ(failure.place(), c.place);
+      EXPECT_EQ(failure.PlaceName(), c.place);
+      EXPECT_EQ(failure.step(), c.step);
+      // A failure at an entry names the entry; any other names the quantity being computed.
+      EXPECT_EQ(failure.entry().has_value(), c.place[0] == 'a');
+      EXPECT_EQ(failure.quantity().has_value(), c.place[0] != 'a');
       if (trace != nullptr) {
         ASSERT_TRUE(trace->failure.has_value());
-        EXPECT_EQ(trace->failure->place(), c.place);
+        EXPECT_EQ(trace->failure->PlaceName(), c.place);
+        EXPECT_EQ(trace->failure->step(), c.step);
         EXPECT_FALSE(trace->outcome.has_value());
       }
     }

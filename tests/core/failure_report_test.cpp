@@ -13,15 +13,15 @@ TEST(FailureReportTest, NamesThePlaceAndTheText) {
     Failure failure;
     const char* expected_start;
   } kReports[] = {
-      {Failure(FailureKind::kConversion, "a13", "abc"),
+      {Failure::AtEntry(FailureKind::kConversion, EntryPlace{1, 3}, "abc"),
        "Коефициентът a13 не е число: „\u2068abc\u2069“."},
-      {Failure(FailureKind::kConversion, "a21", ""),
+      {Failure::AtEntry(FailureKind::kConversion, EntryPlace{2, 1}, ""),
        "Коефициентът a21 е празен: не е въведено число."},
-      {Failure(FailureKind::kOverflow, "a11", "1e400"),
+      {Failure::AtEntry(FailureKind::kOverflow, EntryPlace{1, 1}, "1e400"),
        "Коефициентът a11 е твърде голям по абсолютна стойност: „\u20681e400\u2069“."},
-      {Failure(FailureKind::kOverflow, "Dx"),
+      {Failure::Overflow(Quantity::kDx, FailedStep::kStore),
        "Детерминантата Dx е твърде голяма по абсолютна стойност."},
-      {Failure(FailureKind::kOverflow, "x"),
+      {Failure::Overflow(Quantity::kX, FailedStep::kQuotient),
        "Неизвестното x е твърде голямо по абсолютна стойност."},
   };
   for (const auto& report : kReports) {
@@ -36,7 +36,8 @@ TEST(FailureReportTest, NamesThePlaceAndTheText) {
 TEST(FailureReportTest, CutsALongTextAtACharacter) {
   std::string text;
   for (int k = 0; k < 5000; ++k) text += "я";
-  const std::string report = FailureReportText(Failure(FailureKind::kConversion, "a11", text));
+  const std::string report =
+      FailureReportText(Failure::AtEntry(FailureKind::kConversion, EntryPlace{1, 1}, text));
   std::string expected = "„\u2068";
   for (int k = 0; k < 40; ++k) expected += "я";
   expected += "…\u2069“";

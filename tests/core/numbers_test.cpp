@@ -26,9 +26,9 @@ std::uint64_t DoubleBits(double value) { return std::bit_cast<std::uint64_t>(val
 
 FailureKind KindOf(std::string_view text) {
   try {
-    TextToNumber(text, "a11");
+    TextToNumber(text, EntryPlace{1, 1});
   } catch (const Failure& failure) {
-    EXPECT_EQ(failure.place(), "a11");
+    EXPECT_EQ(failure.PlaceName(), "a11");
     EXPECT_EQ(failure.text(), text);
     return failure.kind();
   }
@@ -55,7 +55,7 @@ TEST(TextToNumberTest, AcceptsTheFormsPeopleType) {
   // clang-format on
   for (const auto& c : kAccepted) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(DoubleBits(TextToNumber(c.text, "a11")), DoubleBits(c.value));
+    EXPECT_EQ(DoubleBits(TextToNumber(c.text, EntryPlace{1, 1})), DoubleBits(c.value));
   }
 }
 
@@ -84,7 +84,7 @@ TEST(TextToNumberTest, BeyondTheDoubleRangeIsAnOverflow) {
     SCOPED_TRACE(text);
     EXPECT_EQ(KindOf(text), FailureKind::kOverflow);
   }
-  EXPECT_EQ(TextToNumber("1.7976931348623157e308", "a11"), DBL_MAX);
+  EXPECT_EQ(TextToNumber("1.7976931348623157e308", EntryPlace{1, 1}), DBL_MAX);
 }
 
 // Every text of the shared corpus, each line "F16 F32 F64 F128 TEXT", reads as its F64 bits.
@@ -105,7 +105,7 @@ TEST(TextToNumberTest, MatchesTheDecimalToBinaryCorpus) {
       if (std::isinf(expected_value)) {
         EXPECT_EQ(KindOf(text), FailureKind::kOverflow) << text;
       } else {
-        EXPECT_EQ(DoubleBits(TextToNumber(text, "a11")), expected) << text;
+        EXPECT_EQ(DoubleBits(TextToNumber(text, EntryPlace{1, 1})), expected) << text;
       }
     }
   }
@@ -113,20 +113,20 @@ TEST(TextToNumberTest, MatchesTheDecimalToBinaryCorpus) {
 }
 
 TEST(ToSingleTest, RoundsToNearestEvenAndOverflowsOnlyBeyondTheRange) {
-  EXPECT_EQ(Bits(ToSingle(16777217.0, "D")), Bits(16777216.0f));  // tie to even, down
-  EXPECT_EQ(Bits(ToSingle(16777219.0, "D")), Bits(16777220.0f));  // tie to even, up
-  EXPECT_EQ(Bits(ToSingle(1e-40, "D")), 0x000116c2u);
-  EXPECT_EQ(Bits(ToSingle(1e-50, "D")), 0u);
-  EXPECT_EQ(Bits(ToSingle(-1e-50, "D")), 0x80000000u);
+  EXPECT_EQ(Bits(ToSingle(16777217.0, Quantity::kD)), Bits(16777216.0f));  // tie to even, down
+  EXPECT_EQ(Bits(ToSingle(16777219.0, Quantity::kD)), Bits(16777220.0f));  // tie to even, up
+  EXPECT_EQ(Bits(ToSingle(1e-40, Quantity::kD)), 0x000116c2u);
+  EXPECT_EQ(Bits(ToSingle(1e-50, Quantity::kD)), 0u);
+  EXPECT_EQ(Bits(ToSingle(-1e-50, Quantity::kD)), 0x80000000u);
   // Just below the rounding boundary of FLT_MAX still rounds to FLT_MAX.
-  EXPECT_EQ(Bits(ToSingle(3.4028235677973362e38, "D")), 0x7f7fffffu);
+  EXPECT_EQ(Bits(ToSingle(3.4028235677973362e38, Quantity::kD)), 0x7f7fffffu);
   for (double beyond : {3.4028235677973366e38, 1e39, -1e39, 1e300}) {
     try {
-      ToSingle(beyond, "Dy");
+      ToSingle(beyond, Quantity::kDy);
       ADD_FAILURE() << beyond;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), FailureKind::kOverflow);
-      EXPECT_EQ(failure.place(), "Dy");
+      EXPECT_EQ(failure.PlaceName(), "Dy");
     }
   }
 }
@@ -241,8 +241,8 @@ TEST(NumbersTest, IgnoreTheProcessLocale) {
   }
   if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is available";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-  EXPECT_EQ(TextToNumber("1.5", "a11"), 1.5);
-  EXPECT_EQ(TextToNumber("1,5", "a11"), 1.5);
+  EXPECT_EQ(TextToNumber("1.5", EntryPlace{1, 1}), 1.5);
+  EXPECT_EQ(TextToNumber("1,5", EntryPlace{1, 1}), 1.5);
   EXPECT_EQ(SingleToText(1.5f), "1,5");
   std::setlocale(LC_ALL, "C");
 }

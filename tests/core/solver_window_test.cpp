@@ -184,7 +184,7 @@ TEST_F(SolverWindowTest, CancelledPromptFailsTheSolveAndTheWindowGoesOn) {
   Solve();
   ASSERT_EQ(services_->failures.size(), 1u);
   EXPECT_EQ(services_->failures[0].kind(), FailureKind::kConversion);
-  EXPECT_EQ(services_->failures[0].place(), "a12");
+  EXPECT_EQ(services_->failures[0].PlaceName(), "a12");
   EXPECT_EQ(FailureReportText(services_->failures[0]).find("a12") != std::string::npos, true);
   EXPECT_TRUE(services_->messages.empty());
   EXPECT_EQ(services_->captions, before);
@@ -204,7 +204,7 @@ TEST_F(SolverWindowTest, OverflowReportsAndChangesNothing) {
   Solve();
   ASSERT_EQ(services_->failures.size(), 1u);
   EXPECT_EQ(services_->failures[0].kind(), FailureKind::kOverflow);
-  EXPECT_EQ(services_->failures[0].place(), "x");
+  EXPECT_EQ(services_->failures[0].PlaceName(), "x");
   EXPECT_EQ(services_->captions, before);
   EXPECT_TRUE(services_->messages.empty());
 }

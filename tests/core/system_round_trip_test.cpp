@@ -69,9 +69,9 @@ TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
   for (int row = 1; row <= c.n; ++row) {
     for (int column = 1; column <= c.n + 1; ++column) {
       const CoefficientEntry& entry = store.EntryAt(row, column);
-      const double original = entry.IsSet() ? TextToNumber(entry.Text(), "a11") : 0.0;
+      const double original = entry.IsSet() ? TextToNumber(entry.Text(), EntryPlace{1, 1}) : 0.0;
       const std::string& read = pasted.entries[(row - 1) * (c.n + 1) + (column - 1)];
-      EXPECT_EQ(DoubleBits(TextToNumber(read, "a11")), DoubleBits(original))
+      EXPECT_EQ(DoubleBits(TextToNumber(read, EntryPlace{1, 1})), DoubleBits(original))
           << EntryName(row, column) << " read as \"" << read << "\" from\n"
           << text;
     }

@@ -23,7 +23,7 @@ class FakeServices : public FormServices {
     messages.push_back(std::string(title) + "|" + std::string(text));
   }
   void UnloadWindow() override {}
-  void ReportFailure(const Failure& failure) override { failures.push_back(failure.place()); }
+  void ReportFailure(const Failure& failure) override { failures.push_back(failure.PlaceName()); }
 
   std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                           std::string_view current) override {
