@@ -5,8 +5,9 @@
 # usage: scripts/setup.sh run|test|fuzz|bench
 set -euo pipefail
 
-# qt6-wayland: the programs run natively on a Wayland desktop, and the Wayland test runs them so.
-packages=(g++ make cmake pkg-config binutils qt6-base-dev qt6-wayland)
+# libgmp-dev: the exact rationals (GMP and its C++ interface). qt6-wayland: the programs run natively
+# on a Wayland desktop, and the Wayland test runs them so.
+packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi

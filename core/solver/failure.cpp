@@ -56,8 +56,11 @@ Failure::Failure(FailureKind kind, FailedStep step, std::optional<EntryPlace> en
       quantity_(quantity),
       text_(std::move(text)) {}
 
-Failure Failure::AtEntry(FailureKind kind, std::optional<EntryPlace> entry, std::string text) {
-  return Failure(kind, FailedStep::kConversion, entry, std::nullopt, std::move(text));
+Failure Failure::AtEntry(FailureKind kind, std::optional<EntryPlace> entry, std::string text,
+                         TextFault fault) {
+  Failure failure(kind, FailedStep::kConversion, entry, std::nullopt, std::move(text));
+  failure.text_fault_ = fault;
+  return failure;
 }
 
 Failure Failure::Overflow(Quantity quantity, FailedStep step) {

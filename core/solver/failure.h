@@ -35,6 +35,12 @@ enum class FailedStep {
   kCall,        // a call to the runtime
 };
 
+// Why a text is no number, for a conversion failure.
+enum class TextFault {
+  kNotANumber,       // not in the grammar of a number (the empty text included)
+  kZeroDenominator,  // a fraction whose denominator is zero
+};
+
 // An entry of the augmented matrix: row (equation) and column, both from 1.
 struct EntryPlace {
   int row = 0;
@@ -48,7 +54,8 @@ class Failure : public std::runtime_error {
  public:
   // An entry's text that is no number (kConversion) or lies beyond the double range (kOverflow).
   // Without an entry, the text was read outside a solve (a paste, a command line).
-  static Failure AtEntry(FailureKind kind, std::optional<EntryPlace> entry, std::string text);
+  static Failure AtEntry(FailureKind kind, std::optional<EntryPlace> entry, std::string text,
+                         TextFault fault = TextFault::kNotANumber);
   // A computed value beyond its range.
   static Failure Overflow(Quantity quantity, FailedStep step);
   // A call that a control or the application refused; `call` names it.
@@ -56,6 +63,7 @@ class Failure : public std::runtime_error {
 
   FailureKind kind() const { return kind_; }
   FailedStep step() const { return step_; }
+  TextFault text_fault() const { return text_fault_; }
   const std::optional<EntryPlace>& entry() const { return entry_; }
   const std::optional<Quantity>& quantity() const { return quantity_; }
   // The entry's text as typed, for a failure at an entry; the call's name for a refused call.
@@ -70,6 +78,7 @@ class Failure : public std::runtime_error {
 
   FailureKind kind_;
   FailedStep step_;
+  TextFault text_fault_ = TextFault::kNotANumber;
   std::optional<EntryPlace> entry_;
   std::optional<Quantity> quantity_;
   std::string text_;

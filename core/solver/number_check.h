@@ -8,13 +8,14 @@
 
 namespace solver {
 
-// How TextToNumber would fail on the text (a conversion or an overflow), nothing when it reads a
-// number: the one rule for what a number is, asked where a failure is an answer, not an error.
-inline std::optional<FailureKind> NumberFailure(std::string_view text) {
+// How TextToNumber would fail on the text (a conversion or an overflow, and why), nothing when it
+// reads a number: the one rule for what a number is, asked where a failure is an answer, not an
+// error.
+inline std::optional<Failure> NumberFailure(std::string_view text) {
   try {
     TextToNumber(text);
   } catch (const Failure& failure) {
-    return failure.kind();
+    return failure;
   }
   return std::nullopt;
 }

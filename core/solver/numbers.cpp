@@ -13,11 +13,15 @@
 namespace solver {
 namespace {
 
-// The text rewritten into the one form std::from_chars reads ("-123.45e-6"), together with what
-// tells an overflow from an underflow when from_chars reports the value out of range.
-struct NormalisedNumber {
+// A decimal as the grammar reads it, in the one form std::from_chars reads ("-123.45e-6"), and
+// in the parts its exact value is made of.
+struct Decimal {
   std::string chars;
-  // Decimal exponent of the leading non-zero digit, saturated far outside the double range.
+  bool negative = false;
+  std::string digits;         // every digit, those after the separator included
+  std::int64_t exponent = 0;  // of ten, for the last digit: value = digits · 10^exponent
+  // Decimal exponent of the leading non-zero digit, saturated far outside the double range; it
+  // tells an overflow from an underflow when from_chars reports the value out of range.
   std::int64_t leading_exponent = 0;
 };
 
@@ -52,80 +56,144 @@ class Reader {
     return false;
   }
 
+  // Digits with at most one separator, then an optional exponent; false when no digit stands.
+  bool TakeDecimal(bool negative, Decimal& out) {
+    out.negative = negative;
+    if (negative) out.chars += '-';
+    std::int64_t integer_digits = 0;
+    std::int64_t first_non_zero = -1;
+    bool separator_seen = false;
+    for (;;) {
+      const char c = Peek();
+      if (IsDigit(c)) {
+        if (first_non_zero < 0 && c != '0') {
+          first_non_zero = static_cast<std::int64_t>(out.digits.size());
+        }
+        out.digits += c;
+        if (!separator_seen) ++integer_digits;
+        out.chars += c;
+      } else if (!separator_seen && (c == '.' || c == ',')) {
+        separator_seen = true;
+        out.chars += '.';
+      } else {
+        break;
+      }
+      Skip();
+    }
+    if (out.digits.empty()) return false;
+
+    std::int64_t exponent = 0;
+    if (Take('e') || Take('E')) {
+      const bool negative_exponent = TakeSign();
+      out.chars += negative_exponent ? "e-" : "e";
+      if (!IsDigit(Peek())) return false;
+      while (IsDigit(Peek())) {
+        const char c = Peek();
+        out.chars += c;
+        if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+        Skip();
+      }
+      if (negative_exponent) exponent = -exponent;
+    }
+    const auto all_digits = static_cast<std::int64_t>(out.digits.size());
+    out.exponent = exponent - (all_digits - integer_digits);
+    if (first_non_zero >= 0) out.leading_exponent = integer_digits - 1 - first_non_zero + exponent;
+    return true;
+  }
+
  private:
   std::string_view text_;
   std::size_t at_ = 0;
 };
 
-bool Normalise(std::string_view text, NormalisedNumber& out) {
+// A number text: a decimal, or a fraction of a decimal over a decimal without a sign, with blanks
+// around each.
+struct NumberText {
+  Decimal numerator;
+  std::optional<Decimal> denominator;
+};
+
+bool Parse(std::string_view text, NumberText& out) {
   Reader reader(text);
   reader.SkipBlanks();
-  if (reader.TakeSign()) out.chars += '-';
-
-  std::int64_t integer_digits = 0;
-  std::int64_t digits = 0;
-  std::int64_t first_non_zero = -1;
-  bool separator_seen = false;
-  for (;;) {
-    const char c = reader.Peek();
-    if (IsDigit(c)) {
-      if (first_non_zero < 0 && c != '0') first_non_zero = digits;
-      ++digits;
-      if (!separator_seen) ++integer_digits;
-      out.chars += c;
-    } else if (!separator_seen && (c == '.' || c == ',')) {
-      separator_seen = true;
-      out.chars += '.';
-    } else {
-      break;
-    }
-    reader.Skip();
-  }
-  if (digits == 0) return false;
-
-  std::int64_t exponent = 0;
-  if (reader.Take('e') || reader.Take('E')) {
-    const bool negative = reader.TakeSign();
-    out.chars += negative ? "e-" : "e";
-    if (!IsDigit(reader.Peek())) return false;
-    while (IsDigit(reader.Peek())) {
-      const char c = reader.Peek();
-      out.chars += c;
-      if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
-      reader.Skip();
-    }
-    if (negative) exponent = -exponent;
-  }
+  if (!reader.TakeDecimal(reader.TakeSign(), out.numerator)) return false;
   reader.SkipBlanks();
-  if (!reader.AtEnd()) return false;
-
-  if (first_non_zero >= 0) out.leading_exponent = integer_digits - 1 - first_non_zero + exponent;
-  return true;
+  if (reader.Take('/')) {
+    reader.SkipBlanks();
+    if (!reader.TakeDecimal(false, out.denominator.emplace())) return false;
+    reader.SkipBlanks();
+  }
+  return reader.AtEnd();
 }
 
-}  // namespace
+[[noreturn]] void Refuse(FailureKind kind, std::string_view text, std::optional<EntryPlace> entry,
+                         TextFault fault = TextFault::kNotANumber) {
+  throw Failure::AtEntry(kind, entry, std::string(text), fault);
+}
 
-double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
-  NormalisedNumber number;
-  if (!Normalise(text, number)) {
-    throw Failure::AtEntry(FailureKind::kConversion, entry, std::string(text));
-  }
-  const char* first = number.chars.data();
-  const char* last = first + number.chars.size();
+// The correctly rounded double of a decimal: a value beyond the range is an overflow failure,
+// one below it a subnormal value or zero.
+double DecimalValue(const Decimal& decimal, std::string_view text,
+                    std::optional<EntryPlace> entry) {
+  const char* first = decimal.chars.data();
+  const char* last = first + decimal.chars.size();
   double value = 0;
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
     // be out of range upwards.
-    if (number.leading_exponent >= 0) {
-      throw Failure::AtEntry(FailureKind::kOverflow, entry, std::string(text));
-    }
-    return number.chars.front() == '-' ? -0.0 : 0.0;
+    if (decimal.leading_exponent >= 0) Refuse(FailureKind::kOverflow, text, entry);
+    return decimal.negative ? -0.0 : 0.0;
   }
-  if (error != std::errc() || end != last) {
-    throw Failure::AtEntry(FailureKind::kConversion, entry, std::string(text));
-  }
+  if (error != std::errc() || end != last) Refuse(FailureKind::kConversion, text, entry);
   return value;
+}
+
+// The exact value of a decimal that reads as a finite double: zero where the double is zero (a
+// value too small for double precision counts as zero), which also keeps the exponents bounded.
+Rational ExactDecimal(const Decimal& decimal, double value) {
+  if (value == 0) return Rational();
+  return Rational::FromDecimal(decimal.negative, decimal.digits, decimal.exponent);
+}
+
+// A number's double and its exact value, or the failure of the text.
+struct Reading {
+  double value = 0;
+  Rational exact;
+};
+
+Reading Read(std::string_view text, std::optional<EntryPlace> entry) {
+  NumberText number;
+  if (!Parse(text, number)) Refuse(FailureKind::kConversion, text, entry);
+  const double numerator = DecimalValue(number.numerator, text, entry);
+  Reading reading{numerator, ExactDecimal(number.numerator, numerator)};
+  if (!number.denominator) return reading;
+
+  const double denominator = DecimalValue(*number.denominator, text, entry);
+  if (denominator == 0) {
+    Refuse(FailureKind::kConversion, text, entry, TextFault::kZeroDenominator);
+  }
+  const Rational quotient = reading.exact / ExactDecimal(*number.denominator, denominator);
+  // Rounded once from the exact quotient, as a decimal is rounded from its digits.
+  reading.value = quotient.NearestDouble();
+  if (std::isinf(reading.value)) Refuse(FailureKind::kOverflow, text, entry);
+  reading.exact = reading.value == 0 ? Rational() : quotient;
+  if (reading.value == 0 && number.numerator.negative) reading.value = -0.0;
+  return reading;
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
+  return Read(text, entry).value;
+}
+
+std::optional<Rational> ExactValue(std::string_view text) {
+  try {
+    return Read(text, std::nullopt).exact;
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
 }
 
 float ToSingle(double value, Quantity determinant) {

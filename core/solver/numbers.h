@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exact/rational.h"
 #include "core/solver/failure.h"
 
 namespace solver {
@@ -11,13 +12,20 @@ namespace solver {
 // The conversions between texts and numbers. All of them are locale-free: a Bulgarian desktop
 // session must not change what a text means or how a number is written.
 
-// The correctly rounded double of a decimal text. Accepted, in this order: optional blanks (space,
-// tab, no-break space), an optional sign (+, - or the minus sign U+2212), digits with at most one
-// decimal separator (point or comma), an optional exponent (e or E, optional sign, digits),
-// optional blanks. Anything else, the empty text included, is a conversion failure at `entry`; a
-// value beyond the double range is an overflow failure at `entry`; one below it becomes subnormal
-// or zero. Without an entry the text is read outside a solve.
+// The correctly rounded double of a number text. A decimal is, in this order: an optional sign (+,
+// - or the minus sign U+2212), digits with at most one decimal separator (point or comma), an
+// optional exponent (e or E, optional sign, digits). A number text is a decimal, or a fraction: a
+// decimal, "/" and a decimal without a sign ("3/4", "-1,5/2"), rounded once from its exact value;
+// optional blanks (space, tab, no-break space) may stand around each part. Anything else, the
+// empty text and a zero denominator included, is a conversion failure at `entry`; a value (or a
+// part of a fraction) beyond the double range is an overflow failure at `entry`; one below it
+// becomes subnormal or zero. Without an entry the text is read outside a solve.
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry = std::nullopt);
+
+// The exact value of a text that TextToNumber reads: the decimal or the fraction as typed, zero
+// where TextToNumber gives a zero (a value too small for double precision counts as zero); none
+// for a text that is no number or lies beyond the double range.
+std::optional<Rational> ExactValue(std::string_view text);
 
 // Round to nearest, ties to even; an overflow failure in storing `determinant` when the rounded
 // value is beyond the single range.

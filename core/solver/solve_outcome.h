@@ -3,16 +3,15 @@
 #include <array>
 #include <optional>
 
-namespace solver {
+#include "core/exact/verdict.h"
 
-enum class Verdict {
-  kUnique,        // D is not zero: the one solution x, y (, z).
-  kInfinite,      // D and every column determinant are zero.
-  kInconsistent,  // D is zero and at least one column determinant is not.
-};
+namespace solver {
 
 // A solve that ended without failure. Determinants are as stored, in single precision.
 struct SolveOutcome {
+  // From the stored determinants: kUnique when D is not zero; kInfinite when D and every column
+  // determinant are zero; kInconsistent when D is zero and at least one column determinant is
+  // not.
   Verdict verdict = Verdict::kInfinite;
   float D = 0;
   float Dx = 0;

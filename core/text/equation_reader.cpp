@@ -135,8 +135,8 @@ Term ReadTerm(Cursor& cursor, std::size_t line_number, std::size_t term_start,
       }
       term.unknown = cursor.TakeWord();
     }
-    if (const std::optional<FailureKind> failure = NumberFailure(term.number)) {
-      return RefusedCoefficient(line_number, sign, term.number, *failure);
+    if (const std::optional<Failure> failure = NumberFailure(term.number)) {
+      return RefusedCoefficient(line_number, sign, term.number, failure->kind());
     }
     return term;
   }
@@ -190,8 +190,9 @@ std::string ReadRightSide(std::string_view right, std::size_t line_number, std::
   const std::string_view number = cursor.AtNumberStart() ? cursor.TakeNumber() : "";
   cursor.SkipBlanks();
   text = std::string(sign) + std::string(number);
-  const std::optional<FailureKind> failure = NumberFailure(text);
-  if (number.empty() || !cursor.AtEnd() || failure == FailureKind::kConversion) {
+  const std::optional<Failure> failure = NumberFailure(text);
+  if (number.empty() || !cursor.AtEnd() ||
+      (failure && failure->kind() == FailureKind::kConversion)) {
     return refusals::RightSideNotANumber(line_number, TrimBlanks(right));
   }
   if (failure) return refusals::NumberTooLargeInLine(line_number, text);

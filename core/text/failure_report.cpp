@@ -22,6 +22,10 @@ std::string FailureReportText(const Failure& failure) {
       if (failure.text().empty()) {
         return Retry("Коефициентът " + place + " е празен: не е въведено число.");
       }
+      if (failure.text_fault() == TextFault::kZeroDenominator) {
+        return Retry("Коефициентът " + place + " не е число: " + QuotedText(failure.text()) +
+                     ": знаменателят на дробта е нула.");
+      }
       return Retry("Коефициентът " + place + " не е число: " + QuotedText(failure.text()) + ".");
     case FailureKind::kOverflow:
       if (failure.entry()) {

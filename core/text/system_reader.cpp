@@ -52,9 +52,10 @@ PastedSystem ReadNumbers(std::string_view text, int n) {
     while (at < text.size() && SeparatorLengthAt(text, at) == 0) ++at;
     const std::string_view token = text.substr(start, at - start);
     ++found;
-    if (const std::optional<FailureKind> failure = NumberFailure(token)) {
-      return Refused(*failure == FailureKind::kOverflow ? refusals::NumberTooLarge(found, token)
-                                                        : refusals::NotANumber(found, token));
+    if (const std::optional<Failure> failure = NumberFailure(token)) {
+      return Refused(failure->kind() == FailureKind::kOverflow
+                         ? refusals::NumberTooLarge(found, token)
+                         : refusals::NotANumber(found, token));
     }
     if (found <= expected) system.entries.emplace_back(token);
   }

@@ -1,12 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
-# Each folder includes project headers only from the folders it may use, and only the runtime and
-# what sits on it include Qt. usage: cmake -DROOT=project-root -P check_includes.cmake
+# Each folder includes project headers only from the folders it may use; only the runtime and
+# what sits on it include Qt, and only core/exact includes GMP.
+# usage: cmake -DROOT=project-root -P check_includes.cmake
 
 # folder | project headers it may include (regular expression on the include path)
 set(rules
-  "core/solver|^core/solver/"
-  "core/text|^core/(solver|text)/"
-  "core/window|^core/(solver|text|window)/"
+  "core/exact|^core/exact/"
+  "core/solver|^core/(exact|solver)/"
+  "core/text|^core/(exact|solver|text)/"
+  "core/window|^core/(exact|solver|text|window)/"
   "form|^form/"
   "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
@@ -31,6 +33,8 @@ foreach(rule IN LISTS rules)
         endif()
       elseif(top IN_LIST qt_free AND line MATCHES "^#include <Q")
         string(APPEND failures "${shown}: ${line} (a Qt header)\n")
+      elseif(NOT folder STREQUAL "core/exact" AND line MATCHES "^#include <gmp")
+        string(APPEND failures "${shown}: ${line} (GMP outside core/exact)\n")
       endif()
     endforeach()
   endforeach()

@@ -3,9 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 include("${RECORD}")
 
 # Each library of the core and the form description links exactly what stands here, in the
-# order of the folder list: nothing below it, and no toolkit.
+# order of the folder list: nothing below it, and no toolkit; GMP only through core_exact.
 set(expected
-  "core_solver|"
+  "core_exact|PkgConfig::GMPXX"
+  "core_solver|core_exact"
   "core_text|core_solver"
   "core_window|core_text"
   "solver_form|")

@@ -1,0 +1,119 @@
+#include "core/exact/rational_text.h"
+
+#include <map>
+
+namespace solver {
+namespace {
+
+// Digits of a non-negative integer.
+std::string Digits(const mpz_class& integer) { return integer.get_str(); }
+
+// The multiplicity of `prime` in `integer`, and what is left once it is divided out.
+std::size_t RemoveFactor(mpz_class& integer, unsigned long prime) {
+  return static_cast<std::size_t>(
+      mpz_remove(integer.get_mpz_t(), integer.get_mpz_t(), mpz_class(prime).get_mpz_t()));
+}
+
+// Plain decimal notation is kept while it stays this short; beyond it an exponent is written.
+constexpr std::size_t kPlainZeros = 20;
+
+}  // namespace
+
+std::string FractionText(const Rational& value) {
+  if (value.IsInteger()) return value.NumeratorText();
+  return value.NumeratorText() + "/" + value.DenominatorText();
+}
+
+bool IsFiniteDecimal(const Rational& value) {
+  mpz_class rest = value.value().get_den();
+  RemoveFactor(rest, 2);
+  RemoveFactor(rest, 5);
+  return rest == 1;
+}
+
+std::string SchoolDecimalText(const Rational& value, std::size_t max_digits) {
+  const mpq_class magnitude = abs(value.value());
+  const mpz_class& denominator = magnitude.get_den();
+  mpz_class whole;
+  mpz_class remainder;
+  mpz_fdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_num().get_mpz_t(),
+              denominator.get_mpz_t());
+  std::string text = value.Sign() < 0 ? "-" : "";
+  text += Digits(whole);
+  if (remainder == 0) return text;
+
+  // The digits before the period: as many as the larger power of 2 or 5 in the denominator.
+  mpz_class rest = denominator;
+  const std::size_t twos = RemoveFactor(rest, 2);
+  const std::size_t fives = RemoveFactor(rest, 5);
+  const std::size_t before_period = std::max(twos, fives);
+  const bool repeats = rest != 1;
+
+  text += ',';
+  std::size_t written = 0;
+  auto next_digit = [&] {
+    remainder *= 10;
+    mpz_class digit;
+    mpz_fdiv_qr(digit.get_mpz_t(), remainder.get_mpz_t(), remainder.get_mpz_t(),
+                denominator.get_mpz_t());
+    text += static_cast<char>('0' + digit.get_ui());
+    ++written;
+  };
+  for (std::size_t k = 0; k < before_period; ++k) {
+    if (written == max_digits) return text + "…";
+    next_digit();
+  }
+  if (!repeats) return text;
+  // The period starts here and ends when this remainder comes back.
+  const mpz_class period_start = remainder;
+  text += '(';
+  do {
+    if (written == max_digits) return text + "…)";
+    next_digit();
+  } while (remainder != period_start);
+  return text + ')';
+}
+
+std::string ExactEntryText(const Rational& value) {
+  if (!IsFiniteDecimal(value)) return FractionText(value);
+  if (value.IsZero()) return "0";
+  // value = ±digits · 10^exponent with digits not ending in 0.
+  mpz_class numerator = abs(value.value().get_num());
+  const mpz_class& denominator = value.value().get_den();
+  mpz_class scale = denominator;
+  long exponent = 0;
+  // Bring the denominator to a power of ten: multiply by the missing twos or fives.
+  mpz_class rest = scale;
+  const std::size_t twos = RemoveFactor(rest, 2);
+  const std::size_t fives = RemoveFactor(rest, 5);
+  const std::size_t power = std::max(twos, fives);
+  mpz_class lift;
+  mpz_ui_pow_ui(lift.get_mpz_t(), twos > fives ? 5 : 2,
+                static_cast<unsigned long>(twos > fives ? twos - fives : fives - twos));
+  numerator *= lift;
+  exponent = -static_cast<long>(power);
+  while (numerator % 10 == 0) {
+    numerator /= 10;
+    ++exponent;
+  }
+  const std::string digits = Digits(numerator);
+  const long length = static_cast<long>(digits.size());
+  std::string text = value.Sign() < 0 ? "-" : "";
+  const long point = length + exponent;  // digits before the comma
+  if (exponent >= 0 && static_cast<std::size_t>(exponent) <= kPlainZeros) {
+    return text + digits + std::string(static_cast<std::size_t>(exponent), '0');
+  }
+  if (exponent < 0 && point > 0) {
+    return text + digits.substr(0, static_cast<std::size_t>(point)) + "," +
+           digits.substr(static_cast<std::size_t>(point));
+  }
+  if (exponent < 0 && static_cast<std::size_t>(-point) <= kPlainZeros) {
+    return text + "0," + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  }
+  // One digit before the comma and the exponent of ten: "1,5e-300".
+  text += digits.substr(0, 1);
+  if (length > 1) text += "," + digits.substr(1);
+  return text + "e" + std::to_string(point - 1);
+}
+
+}  // namespace solver

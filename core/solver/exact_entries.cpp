@@ -1,0 +1,23 @@
+#include "core/solver/exact_entries.h"
+
+#include "core/solver/numbers.h"
+
+namespace solver {
+
+ExactSystem ExactSystemOf(const CoefficientStore& store) {
+  const int n = store.n();
+  ExactSystem system(n);
+  for (int row = 1; row <= n; ++row) {
+    for (int column = 1; column <= n + 1; ++column) {
+      const CoefficientEntry& entry = store.EntryAt(row, column);
+      if (!entry.IsSet()) continue;
+      const std::optional<Rational> value = ExactValue(entry.Text());
+      // The failure, with its place and reason, is the one a solve would meet at this entry.
+      if (!value) TextToNumber(entry.Text(), EntryPlace{row, column});
+      system.At(row, column) = *value;
+    }
+  }
+  return system;
+}
+
+}  // namespace solver

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/exact/linear_system.h"
+#include "core/solver/coefficient_store.h"
+
+namespace solver {
+
+// The system exactly as typed: each entry the exact value of its text (ExactValue), an unset
+// entry 0. An entry whose text is no number, or lies beyond the double range, has no exact value:
+// the first such entry, row by row, fails as TextToNumber fails on it.
+ExactSystem ExactSystemOf(const CoefficientStore& store);
+
+}  // namespace solver
