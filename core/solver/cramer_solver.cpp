@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/exact/linear_system.h"
+#include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
 
@@ -184,6 +186,14 @@ SolveOutcome SolveRecorded(const CoefficientStore& store, Recorder& recorder) {
   if (outcome.D == 0) {
     const bool all_zero = outcome.Dx == 0 && outcome.Dy == 0 && outcome.Dz.value_or(0) == 0;
     outcome.verdict = all_zero ? Verdict::kInfinite : Verdict::kInconsistent;
+    // Every determinant zero does not mean infinitely many solutions: equations whose left sides
+    // agree and right sides do not (x + y + z = 1 and = 2) have none. The exact ranks tell; every
+    // entry has been converted by now, so each has its exact value.
+    if (all_zero) {
+      const ExactAnswer exact = SolveExactly(ExactSystemOf(store));
+      outcome.decided_by_ranks = true;
+      if (exact.coefficient_rank < exact.augmented_rank) outcome.verdict = Verdict::kInconsistent;
+    }
     return outcome;
   }
   outcome.verdict = Verdict::kUnique;

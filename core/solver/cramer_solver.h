@@ -8,7 +8,8 @@ namespace solver {
 
 // Cramer's rule in a fixed order of evaluation: each product and sum one double operation in the
 // order of the term tables, each determinant rounded to single precision when stored, the verdict
-// taken from the stored values, the unknowns single-precision quotients. Holds nothing between
+// taken from the stored values (and, where every one of them is zero, from the exact ranks), the
+// unknowns single-precision quotients. Holds nothing between
 // solves; a failure (see Failure) leaves no outcome. Given a trace, it records there what it
 // computes, as it computes it.
 class CramerSolver {

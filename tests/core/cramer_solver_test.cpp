@@ -70,6 +70,11 @@ const SolverCase kCases[] = {
     // Verdicts from zero determinants.
     {.name = "ThreeEqualRowsInfinite", .n = 3,
      .entries = {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, .verdict = kInfinite},
+    // Every determinant is zero, yet the equations contradict each other: the ranks decide.
+    {.name = "SameLeftSidesContradict", .n = 3,
+     .entries = {"1", "1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "3"}, .verdict = kInconsistent},
+    {.name = "ZeroLeftSidesContradict", .n = 2, .entries = {"0", "0", "1", "0", "0", "2"},
+     .verdict = kInconsistent},
     {.name = "ParallelPlanesInconsistent", .n = 3,
      .entries = {"1", "1", "1", "1", "1", "1", "1", "2", "0", "1", "0", "0"},
      .verdict = kInconsistent, .Dx = 1, .Dz = -1},
@@ -80,9 +85,10 @@ const SolverCase kCases[] = {
      .verdict = kInfinite, .D = -0.0f, .Dx = -0.0f},
     {.name = "NegativeZeroDyIsZero", .n = 2, .entries = {"0", "0", "0", "0", "1", "-1"},
      .verdict = kInfinite, .Dy = -0.0f},
-    // Dz = -1E-300 rounds to a negative zero when stored.
+    // Dz = -1E-300 rounds to a negative zero when stored; D = 1E-450 is zero in double precision.
+    // Every determinant is zero, and the ranks (3 and 3) tell of no contradiction.
     {.name = "NegativeZeroDzIsZero", .n = 3,
-     .entries = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "-1E-300"},
+     .entries = {"1E-150", "0", "0", "0", "0", "1E-150", "0", "0", "0", "0", "1E-150", "-1"},
      .verdict = kInfinite, .Dz = -0.0f},
 
     // Rounding rules that make the result differ from exact arithmetic.
