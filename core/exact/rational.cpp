@@ -69,6 +69,11 @@ Rational Rational::FromDecimal(bool negative, std::string_view digits, std::int6
   return Rational(value);
 }
 
+Rational Rational::FromDouble(double value) {
+  if (!std::isfinite(value)) throw std::domain_error("no rational is infinite");
+  return Rational(mpq_class(value));
+}
+
 double Rational::NearestDouble() const {
   if (IsZero()) return 0.0;
   const double magnitude = RoundToBinary(abs(value_), 53, -1074, 1023);

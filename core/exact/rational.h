@@ -19,6 +19,8 @@ class Rational {
   // sign · digits · 10^exponent, for a decimal read as "digits" with its point moved; `digits`
   // holds only the characters 0 to 9 and may be empty (zero).
   static Rational FromDecimal(bool negative, std::string_view digits, std::int64_t exponent);
+  // The exact value of a finite binary number (every double and single has one).
+  static Rational FromDouble(double value);
 
   friend Rational operator+(const Rational& a, const Rational& b) {
     return Rational(mpq_class(a.value_ + b.value_));
