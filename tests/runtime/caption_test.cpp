@@ -26,7 +26,7 @@ TEST(CaptionTest, IsFixedSizeAndUsesASansSerifCyrillicFace) {
   SolverProgram opened(trisolve::Form(), trisolve::Layout());
   FormRuntime& runtime = opened.runtime();
   EXPECT_EQ(runtime.window()->minimumSize(), runtime.window()->maximumSize());
-  const QFont font = runtime.Control("Label1")->font();
+  const QFont font = runtime.Control(trisolve::Layout().coefficient_labels[0][0])->font();
   const QString family = QFontInfo(font).family();
   const QStringList sans_serif = {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans",
                                   QFontInfo(QFont("sans-serif")).family()};
@@ -39,19 +39,20 @@ TEST(CaptionTest, IsFixedSizeAndUsesASansSerifCyrillicFace) {
 TEST(CaptionTest, LongCaptionsAreFittedAndKeptWhole) {
   SolverProgram opened(bisolve::Form(), bisolve::Layout());
   FormRuntime& runtime = opened.runtime();
-  auto* result = static_cast<FittedLabel*>(runtime.Control("Label17"));
+  const std::string& x = bisolve::Layout().result_labels[0];
+  const std::string& y = bisolve::Layout().result_labels[1];
+  auto* result = static_cast<FittedLabel*>(runtime.Control(x));
   // Set before the window is shown, measured at the label's first paint.
-  runtime.services().SetCaption("Label18", "0,6666667");
-  EXPECT_EQ(runtime.Control("Label18")->toolTip(), "");
+  runtime.services().SetCaption(y, "0,6666667");
+  EXPECT_EQ(runtime.Control(y)->toolTip(), "");
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return runtime.Control("Label18")->toolTip() == "0,6666667"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.Control(y)->toolTip() == "0,6666667"; }));
 
-  runtime.services().SetCaption("Label17", "2");
+  runtime.services().SetCaption(x, "2");
   EXPECT_FALSE(result->IsReduced());
   EXPECT_EQ(result->toolTip(), "");
-  runtime.services().SetCaption("Label17", "0,33333334");
+  runtime.services().SetCaption(x, "0,33333334");
   EXPECT_TRUE(result->IsReduced());
   EXPECT_EQ(result->text(), "0,33333334");
   EXPECT_EQ(result->toolTip(), "0,33333334");
@@ -59,12 +60,12 @@ TEST(CaptionTest, LongCaptionsAreFittedAndKeptWhole) {
   EXPECT_LT(result->FittedPixelSize(), 16);
   EXPECT_GE(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
   const QString page(10000, QChar('7'));
-  runtime.services().SetCaption("Label17", page.toStdString());
+  runtime.services().SetCaption(x, page.toStdString());
   EXPECT_EQ(result->toolTip(), page);
   EXPECT_EQ(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
   result->repaint();
   // Typed text is never read as markup.
-  runtime.services().SetCaption("Label17", "<b>1</b>");
+  runtime.services().SetCaption(x, "<b>1</b>");
   EXPECT_EQ(result->textFormat(), Qt::PlainText);
 }
 
@@ -90,12 +91,12 @@ TEST(CaptionTest, LongButtonCaptionWrapsOntoTwoLines) {
     SCOPED_TRACE(program.name);
     SolverProgram opened(program.form, program.layout);
     FormRuntime& runtime = opened.runtime();
-    QWidget* button = runtime.Control("Command1");
+    QWidget* button = runtime.Control(program.layout.enter_button);
     const QString caption = static_cast<QPushButton*>(button)->text();
     EXPECT_GT(QFontMetrics(button->font()).horizontalAdvance(caption), button->width());
     const QImage picture = button->grab().toImage();
     EXPECT_EQ(InkBands(picture, 3), 2);
-    EXPECT_EQ(InkBands(runtime.Control("Command2")->grab().toImage(), 3), 1);
+    EXPECT_EQ(InkBands(runtime.Control(program.layout.solve_button)->grab().toImage(), 3), 1);
   }
 }
 
@@ -106,8 +107,9 @@ TEST(CaptionTest, FullTextTooltipIsPlainText) {
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
   const QString caption = "<b>" + QString(60, QChar('7')) + "</b>  &amp;";
-  runtime.services().SetCaption("Label1", caption.toStdString());
-  QWidget* label = runtime.Control("Label1");
+  const std::string& a11 = bisolve::Layout().coefficient_labels[0][0];
+  runtime.services().SetCaption(a11, caption.toStdString());
+  QWidget* label = runtime.Control(a11);
   ASSERT_EQ(label->toolTip(), caption);
   QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(label, &event);
