@@ -70,6 +70,20 @@ TEST_F(WindowActionsTest, ChangingOneEntry) {
   EXPECT_EQ(services_.captions["y"], "");
 }
 
+// OK on the empty field of an entry never set is a change: the entry holds the empty text as
+// typed, no longer the 0 of an unset entry, and solving says it is no number.
+TEST_F(WindowActionsTest, OkOnTheEmptyFieldOfAnUnsetEntryIsAChange) {
+  services_.answers = {""};
+  actions_.EditCoefficient(1, 1);
+  EXPECT_EQ(services_.Caption("a11"), "");
+  EXPECT_TRUE(window_.store().EntryAt(1, 1).IsSet());
+  Solve();
+  EXPECT_TRUE(services_.messages.empty());
+  ASSERT_EQ(services_.failures.size(), 1u);
+  EXPECT_EQ(services_.failures[0].kind(), FailureKind::kConversion);
+  EXPECT_EQ(services_.failures[0].place(), "a11");
+}
+
 // Copy writes the answer only while it is the answer of the entries as they are.
 TEST_F(WindowActionsTest, CopyWritesTheAnswerOfTheEntriesAsTheyAre) {
   EXPECT_EQ(Copied(), "0x = 0\n0x = 0\n");
