@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/solver_program.h"
 #include "runtime/fitted_label.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/program_forms.h"
 #include "tests/support/qt_printers.h"
 
@@ -98,6 +102,52 @@ TEST(CaptionTest, LongButtonCaptionWrapsOntoTwoLines) {
     EXPECT_EQ(InkBands(picture, 3), 2);
     EXPECT_EQ(InkBands(runtime.Control(program.layout.solve_button)->grab().toImage(), 3), 1);
   }
+}
+
+// The baseline of a label's text, in device pixels of its container: the lowest row of its
+// picture that holds a line of ink, for a text that does not descend below its baseline. A row
+// with only a small part of the fullest row's ink is the tail of a comma, which does.
+int BaselineRow(QWidget* label) {
+  const QImage image = label->grab().toImage();
+  const int background = QColor(image.pixel(image.width() - 1, image.height() - 1)).lightness();
+  const int text = label->palette().color(label->foregroundRole()).lightness();
+  std::vector<int> ink(static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int lightness = QColor(image.pixel(x, y)).lightness();
+      if (2 * std::abs(lightness - background) > std::abs(text - background)) ++ink[y];
+    }
+  }
+  const int fullest = *std::max_element(ink.begin(), ink.end());
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    if (fullest > 0 && 4 * ink[y] >= fullest) lowest = y;
+  }
+  return static_cast<int>(label->y() * image.devicePixelRatio()) + lowest;
+}
+
+// A result drawn smaller keeps the baseline of its label's own size, in line with the "x=" beside
+// it, instead of rising like an exponent.
+TEST(CaptionTest, ReducedResultKeepsTheBaselineOfItsRow) {
+  const WindowLayout& layout = bisolve::Layout();
+  SolverProgram opened(bisolve::Form(), layout);
+  FormRuntime& runtime = opened.runtime();
+  runtime.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  DialogScript script;
+  for (const char* text : {"3", "0", "1", "0", "3", "2"}) script.Type(text);
+  QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
+  QTest::mouseClick(runtime.Control(layout.solve_button), Qt::LeftButton);
+  ASSERT_TRUE(script.Done() && script.unexpected.isEmpty());
+  auto* result = static_cast<FittedLabel*>(runtime.Control(layout.result_labels[0]));
+  ASSERT_EQ(result->text(), "0,33333334");
+  ASSERT_LT(result->FittedPixelSize(), result->font().pixelSize());
+  // The label of the unknown, no role of the window's behaviour: a caption of the window table.
+  auto* unknown = static_cast<QLabel*>(runtime.Control("Label15"));
+  ASSERT_EQ(unknown->text(), "x=");
+  ASSERT_EQ(unknown->parentWidget(), result->parentWidget());
+  EXPECT_LE(std::abs(BaselineRow(result) - BaselineRow(unknown)), 1)
+      << "x= on row " << BaselineRow(unknown) << ", the result on row " << BaselineRow(result);
 }
 
 // The full-text tooltip shows a caption as typed: markup in it is not read as markup.
