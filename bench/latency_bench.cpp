@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   solver::runtime::PrepareApplication();
-  solver::SolverProgram program(trisolve::Form(), trisolve::Layout());
+  const solver::WindowLayout& layout = trisolve::Layout();
+  solver::SolverProgram program(trisolve::Form(), layout);
   solver::runtime::FormRuntime& runtime = program.runtime();
   runtime.Show();
   if (!QTest::qWaitForWindowExposed(runtime.window())) return 1;
@@ -55,16 +56,16 @@ int main(int argc, char** argv) {
   for (const char* text : {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}) {
     script.Type(text);
   }
-  QTest::mouseClick(runtime.Control("Command1"), Qt::LeftButton);
+  QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
   if (!script.Done()) return 1;
 
   PaintWatcher watcher;
-  runtime.Control("Label25")->installEventFilter(&watcher);
+  runtime.Control(layout.result_labels.back())->installEventFilter(&watcher);
   std::vector<double> times;
   // Each round solves into empty result labels, then clears them again.
   for (int k = 0; k < rounds; ++k) {
-    const double solve = ClickUntilPainted(runtime.Control("Command2"), watcher);
-    if (solve < 0 || ClickUntilPainted(runtime.Control("Command3"), watcher) < 0) {
+    const double solve = ClickUntilPainted(runtime.Control(layout.solve_button), watcher);
+    if (solve < 0 || ClickUntilPainted(runtime.Control(layout.clear_button), watcher) < 0) {
       std::fprintf(stderr, "the result label was not repainted\n");
       return 1;
     }

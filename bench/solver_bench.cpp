@@ -20,11 +20,9 @@ constexpr std::array<const char*, 12> kThree = {"2",  "-1,5", "3", "7,25", "0,5"
 constexpr std::array<const char*, 6> kTwo = {"2", "3", "8", "1", "-1,5", "-1"};
 
 solver::CoefficientStore Store(int n) {
-  solver::CoefficientStore store(n);
-  for (int k = 0; k < n * (n + 1); ++k) {
-    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, n == 3 ? kThree[k] : kTwo[k]);
-  }
-  return store;
+  const solver::EntryTexts texts = n == 3 ? solver::EntryTexts(kThree.begin(), kThree.end())
+                                          : solver::EntryTexts(kTwo.begin(), kTwo.end());
+  return solver::CoefficientStore::FromTexts(n, texts);
 }
 
 void BM_Solve3(benchmark::State& state) {

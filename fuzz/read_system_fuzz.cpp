@@ -19,6 +19,7 @@
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/utf8.h"
+#include "fuzz/entry_texts.h"
 
 namespace {
 
@@ -64,12 +65,8 @@ std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientSto
 }
 
 void WriteAndPasteBack(int n, std::string_view rest) {
-  solver::CoefficientStore store(n);
-  for (int k = 0; k < n * (n + 1) && !rest.empty(); ++k) {
-    const std::size_t cut = rest.find('\xFF');
-    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, std::string(rest.substr(0, cut)));
-    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-  }
+  const solver::CoefficientStore store =
+      solver::CoefficientStore::FromTexts(n, fuzz::SplitEntries(rest, n));
   const std::string text = solver::SystemText(store);
   if (text.size() > solver::kMaxPastedBytes) return;
   const solver::PastedSystem pasted = solver::ReadSystem(text, n);
@@ -98,11 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pasted.entries.size() != static_cast<std::size_t>(n * (n + 1))) std::abort();
   const std::vector<std::uint64_t> values = Bits(pasted.entries);
 
-  solver::CoefficientStore store(n);
-  for (std::size_t k = 0; k < pasted.entries.size(); ++k) {
-    store.SetText(static_cast<int>(k) / (n + 1) + 1, static_cast<int>(k) % (n + 1) + 1,
-                  pasted.entries[k]);
-  }
+  const solver::CoefficientStore store = solver::CoefficientStore::FromTexts(
+      n, solver::EntryTexts(pasted.entries.begin(), pasted.entries.end()));
   const solver::PastedSystem again = solver::ReadSystem(solver::SystemText(store), n);
   if (!again.Accepted() || Bits(again.entries) != values) std::abort();
   return 0;

@@ -4,23 +4,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
+#include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
+#include "fuzz/entry_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const int n = (data[0] & 1) ? 3 : 2;
-  solver::CoefficientStore store(n);
-  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  for (int k = 0; k < n * (n + 1) && !rest.empty(); ++k) {
-    const std::size_t cut = rest.find('\xFF');
-    store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, std::string(rest.substr(0, cut)));
-    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-  }
+  const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const solver::CoefficientStore store =
+      solver::CoefficientStore::FromTexts(n, fuzz::SplitEntries(rest, n));
   try {
     const solver::SolveOutcome outcome = solver::CramerSolver().Solve(store);
     const bool finite = std::isfinite(outcome.D) && std::isfinite(outcome.Dx) &&

@@ -11,10 +11,12 @@ CoefficientStore::CoefficientStore(int n) : n_(n) {
   entries_.resize(static_cast<std::size_t>(n * (n + 1)));
 }
 
-CoefficientStore CoefficientStore::FromTexts(int n, const std::vector<std::string>& texts) {
+CoefficientStore CoefficientStore::FromTexts(int n, const EntryTexts& texts) {
   CoefficientStore store(n);
   if (texts.size() > store.entries_.size()) throw std::invalid_argument("too many entries");
-  for (std::size_t k = 0; k < texts.size(); ++k) store.entries_[k].Set(texts[k]);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (texts[k]) store.entries_[k].Set(*texts[k]);
+  }
   return store;
 }
 

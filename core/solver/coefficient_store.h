@@ -24,13 +24,16 @@ class CoefficientEntry {
   std::optional<std::string> text_;
 };
 
+// The entries of a store in a flat list, row by row, the constant term last in each row: each the
+// text it holds, or none for an entry left unset.
+using EntryTexts = std::vector<std::optional<std::string>>;
+
 // n rows (equations) by n + 1 columns, both numbered from 1; column n + 1 holds the constant terms.
 class CoefficientStore {
  public:
   explicit CoefficientStore(int n);
-  // A store whose entries hold the texts, row by row, the constant term last in each row: n (n + 1)
-  // of them, or fewer, the rest left unset.
-  static CoefficientStore FromTexts(int n, const std::vector<std::string>& texts);
+  // A store whose entries are the given ones: n (n + 1) of them, or fewer, the rest left unset.
+  static CoefficientStore FromTexts(int n, const EntryTexts& texts);
 
   int n() const { return n_; }
   bool operator==(const CoefficientStore& other) const = default;

@@ -16,7 +16,9 @@ CommandAnswer SolveText(std::string_view text, int n) {
 
 CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n) {
   try {
-    return {0, AnswerText(CramerSolver().Solve(CoefficientStore::FromTexts(n, entries))), ""};
+    const CoefficientStore store =
+        CoefficientStore::FromTexts(n, EntryTexts(entries.begin(), entries.end()));
+    return {0, AnswerText(CramerSolver().Solve(store)), ""};
   } catch (const Failure& failure) {
     return {1, "", FailureReportText(failure) + "\n"};
   }

@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/solver/cramer_solver.h"
+#include "core/solver/failure.h"
 #include "core/text/failure_report.h"
-#include "core/text/system_writer.h"
 
 namespace solver {
 namespace {
@@ -175,39 +174,40 @@ TEST(ProgramTest, WithoutADisplaySaysSoInOneLine) {
   }
 }
 
-CoefficientStore StoreOf(int n, const std::vector<std::string>& texts) {
-  CoefficientStore store(n);
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    store.SetText(static_cast<int>(k) / (n + 1) + 1, static_cast<int>(k) % (n + 1) + 1, texts[k]);
-  }
-  return store;
-}
-
-// --solve answers as the window would: the same solver, the same texts, bit for bit.
+// --solve answers as the window would: its results as the window writes them, in single
+// precision where that differs from exact arithmetic, or the verdict's sentence.
 TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
   const struct {
     int n;
     std::vector<std::string> entries;
+    const char* answer;
   } kSystems[] = {
-      {3, {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}},
-      {3, {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}},
-      {3, {"1E17", "1", "1E17", "1", "0", "1", "1", "1", "1", "0", "1", "1"}},
-      {2, {"3", "0", "1", "0", "3", "2"}},
-      {2, {"1", "0", "16777217", "0", "1", "0"}},
-      {2, {"1E-20", "0", "1E-20", "0", "1E-20", "1E-20"}},
-      {2, {"0", "1", "1", "0", "-1", "1"}},
-      {2, {"-1,5e3", "2", "0,1", "7", "−2", "1e-3"}},
+      {3,
+       {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"},
+       "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n"},
+      {3,
+       {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+       "Системата има безброй решения!\n"},
+      // D is 1 exactly, but 1e17 + 1 is 1e17 in double precision, so D evaluates to 0.
+      {3,
+       {"1E17", "1", "1E17", "1", "0", "1", "1", "1", "1", "0", "1", "1"},
+       "Системата няма решение!\n"},
+      {2, {"3", "0", "1", "0", "3", "2"}, "x = 0,33333334\ny = 0,6666667\n"},
+      // 16777217 has no single: Dx is stored as 16777216.
+      {2, {"1", "0", "16777217", "0", "1", "0"}, "x = 16777216\ny = 0\n"},
+      // D = 1e-40 is below the normal single range, and still divides.
+      {2, {"1E-20", "0", "1E-20", "0", "1E-20", "1E-20"}, "x = 1\ny = 1\n"},
+      {2, {"0", "1", "1", "0", "-1", "1"}, "Системата няма решение!\n"},
+      {2, {"-1,5e3", "2", "0,1", "7", "−2", "1e-3"}, "x = -6,764903e-05\ny = -0,0007367716\n"},
   };
   for (const auto& system : kSystems) {
     SCOPED_TRACE(system.entries.front() + " ... " + system.entries.back());
-    const std::string expected =
-        AnswerText(CramerSolver().Solve(StoreOf(system.n, system.entries)));
     std::vector<std::string> arguments = {"--solve"};
     arguments.insert(arguments.end(), system.entries.begin(), system.entries.end());
     const ProcessResult run =
         RunProgram(system.n == 3 ? SOLVER_TRISOLVE : SOLVER_BISOLVE, arguments);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.out, system.answer);
     EXPECT_EQ(run.err, "");
   }
 }

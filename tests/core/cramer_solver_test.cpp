@@ -9,7 +9,6 @@
 
 #include "core/solver/failure.h"
 #include "tests/core/float_bits.h"
-#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
@@ -17,13 +16,10 @@ namespace {
 using testing::Bits;
 using testing::FromBits;
 
-// nullptr stands for an unset entry; an empty list leaves the whole store unset.
-using Entries = std::vector<const char*>;
-
 struct SolverCase {
   const char* name;
   int n;
-  Entries entries;  // row by row, the constant term last in each row
+  EntryTexts entries;  // std::nullopt for an unset entry; an empty list leaves the store unset
   Verdict verdict = Verdict::kUnique;
   float D = 0, Dx = 0, Dy = 0, Dz = 0;
   float x = 0, y = 0, z = 0;
@@ -33,8 +29,6 @@ struct SolverCase {
 };
 
 void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
-
-CoefficientStore MakeStore(const SolverCase& c) { return testing::StoreOf(c.n, c.entries); }
 
 constexpr auto kUnique = Verdict::kUnique;
 constexpr auto kInfinite = Verdict::kInfinite;
@@ -53,7 +47,7 @@ const SolverCase kCases[] = {
     // Unset entries count as 0.
     {.name = "NothingEnteredThree", .n = 3, .entries = {}, .verdict = kInfinite},
     {.name = "NothingEnteredTwo", .n = 2, .entries = {}, .verdict = kInfinite},
-    {.name = "UnsetAndZeroAlike", .n = 2, .entries = {"2", nullptr, "4", nullptr, "2", "6"},
+    {.name = "UnsetAndZeroAlike", .n = 2, .entries = {"2", std::nullopt, "4", std::nullopt, "2", "6"},
      .D = 4, .Dx = 8, .Dy = 12, .x = 2, .y = 3},
 
     // Plain systems.
@@ -187,7 +181,7 @@ class CramerSolverTest : public ::testing::TestWithParam<SolverCase> {};
 
 // Solved with a trace (as the window solves) or without one, the outcome is the same.
 void ExpectTheRules(const SolverCase& c, SolveTrace* trace) {
-  const CoefficientStore store = MakeStore(c);
+  const CoefficientStore store = CoefficientStore::FromTexts(c.n, c.entries);
   if (c.failure) {
     try {
       CramerSolver().Solve(store, trace);

@@ -6,7 +6,6 @@
 #include "core/exact/linear_system.h"
 #include "core/exact/rational_text.h"
 #include "core/solver/exact_entries.h"
-#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
@@ -22,7 +21,7 @@ Texts FractionTexts(const std::vector<Rational>& values) {
 struct ExactCase {
   const char* name;
   int n;
-  std::vector<const char*> entries;  // row by row; nullptr unset, fewer: the rest unset
+  EntryTexts entries;  // row by row; std::nullopt unset, fewer: the rest unset
   Verdict verdict;
   const char* D;
   Texts columns;  // Dx, Dy (, Dz)
@@ -52,7 +51,7 @@ const ExactCase kCases[] = {
     {"Thirds", 2, {"3", "0", "1", "0", "3", "2"}, kUnique, "9", {"3", "6"}, {"1/3", "2/3"}, 2, 2},
     {"FractionEntries", 2, {"1/2", "1/3", "1", "1/4", "-1/5", "2"}, kUnique,
      "-11/60", {"-13/15", "3/4"}, {"52/11", "-45/11"}, 2, 2},
-    {"UnsetAndNegativeZero", 2, {"2", nullptr, "4", "-0", "2", "6"}, kUnique,
+    {"UnsetAndNegativeZero", 2, {"2", std::nullopt, "4", "-0", "2", "6"}, kUnique,
      "4", {"8", "12"}, {"2", "3"}, 2, 2},
     // Rounded in double precision D is 0; exactly it is 1.
     {"LargeAndSmallTerms", 3, {"1E17", "1", "1E17", "1", "0", "1", "1", "1", "1", "0", "1", "1"},
@@ -90,7 +89,8 @@ class ExactSystemTest : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactSystemTest, GivesTheExactAnswer) {
   const ExactCase& c = GetParam();
-  const ExactAnswer answer = SolveExactly(ExactSystemOf(testing::StoreOf(c.n, c.entries)));
+  const ExactAnswer answer =
+      SolveExactly(ExactSystemOf(CoefficientStore::FromTexts(c.n, c.entries)));
   EXPECT_EQ(answer.verdict, c.verdict);
   EXPECT_EQ(FractionText(answer.D), c.D);
   EXPECT_EQ(FractionTexts(answer.column_determinants), c.columns);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactSystemTest, ::testing::ValuesIn(kCases),
 // An entry without an exact value fails as a solve would fail on it: the first, row by row.
 TEST(ExactSystemTest, AnEntryThatIsNoNumberFails) {
   const struct {
-    std::vector<const char*> entries;
+    EntryTexts entries;
     FailureKind kind;
     const char* place;
     TextFault fault;
@@ -138,7 +138,7 @@ TEST(ExactSystemTest, AnEntryThatIsNoNumberFails) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.place);
     try {
-      ExactSystemOf(testing::StoreOf(2, c.entries));
+      ExactSystemOf(CoefficientStore::FromTexts(2, c.entries));
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), c.kind);

@@ -20,9 +20,8 @@ namespace solver {
 namespace {
 
 using testing::Bits;
+using testing::DoubleBits;
 using testing::FromBits;
-
-std::uint64_t DoubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 FailureKind KindOf(std::string_view text) {
   try {

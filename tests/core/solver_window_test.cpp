@@ -2,72 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
 #include "core/text/failure_report.h"
+#include "tests/core/fake_services.h"
 
 namespace solver {
 namespace {
 
-// A runtime that opens no window: it scripts the prompt answers and records what is shown.
-class RecordingServices : public FormServices {
- public:
-  explicit RecordingServices(const WindowLayout& layout) : layout_(layout) {
-    for (int i = 1; i <= layout.n; ++i) {
-      for (int j = 1; j <= layout.n + 1; ++j) captions[CoefficientLabel(i, j)] = EntryName(i, j);
-    }
-  }
+using testing::Answer;
+using testing::FakeServices;
+using testing::kCancel;
+using testing::Shown;
 
-  void SetCaption(std::string_view label, std::string_view text) override {
-    captions[std::string(label)] = std::string(text);
-  }
-  std::string PromptForText(std::string_view prompt, std::string_view title) override {
-    EXPECT_EQ(prompt, "ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ");
-    EXPECT_EQ(title, "вход:");
-    // What the user sees beside the prompt while it waits.
-    prompts_seen.push_back(captions[layout_.row_index_label] +
-                           captions[layout_.column_index_label]);
-    shown_while_prompting.push_back(captions);
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected prompt";
-      return {};
-    }
-    std::string answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void ShowMessage(std::string_view text, std::string_view title) override {
-    EXPECT_EQ(title, "РЕЗУЛТАТ:");
-    messages.emplace_back(text);
-  }
-  void UnloadWindow() override { ++unloads; }
-  void ReportFailure(const Failure& failure) override { failures.push_back(failure); }
-
-  const std::string& CoefficientLabel(int i, int j) const {
-    return layout_.coefficient_labels[i - 1][j - 1];
-  }
-  std::string Caption(const std::string& label) { return captions[label]; }
-  std::vector<std::string> Results() {
-    std::vector<std::string> texts;
-    for (const auto& label : layout_.result_labels) texts.push_back(captions[label]);
-    return texts;
-  }
-
-  std::deque<std::string> answers;
-  std::map<std::string, std::string> captions;
-  std::vector<std::string> prompts_seen;
-  std::vector<std::map<std::string, std::string>> shown_while_prompting;
-  std::vector<std::string> messages;
-  std::vector<Failure> failures;
-  int unloads = 0;
-
- private:
-  const WindowLayout& layout_;
-};
+Shown ResultMessage(std::string text) { return {"РЕЗУЛТАТ:", std::move(text)}; }
 
 WindowLayout TestLayout(int n) {
   WindowLayout layout{.n = n,
@@ -92,13 +45,18 @@ class SolverWindowTest : public ::testing::Test {
  protected:
   void Open(int n) {
     layout_ = TestLayout(n);
-    services_ = std::make_unique<RecordingServices>(layout_);
+    services_ = std::make_unique<FakeServices>(layout_);
     window_ = std::make_unique<SolverWindow>(*services_, layout_);
   }
-  void Enter(std::vector<std::string> texts) {
-    services_->answers.assign(texts.begin(), texts.end());
+  void Enter(std::vector<Answer> answers) {
+    services_->answers.assign(answers.begin(), answers.end());
+    const std::size_t first = services_->prompts.size();
     Click([&] { window_->EnterCoefficients(); });
     EXPECT_TRUE(services_->answers.empty());
+    for (std::size_t k = first; k < services_->prompts.size(); ++k) {
+      EXPECT_EQ(services_->prompts[k].text, "ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ");
+      EXPECT_EQ(services_->prompts[k].title, "вход:");
+    }
   }
   // As the runtime runs a button's handler.
   void Click(const std::function<void()>& handler) { RunHandler(*services_, handler); }
@@ -107,7 +65,7 @@ class SolverWindowTest : public ::testing::Test {
   }
 
   WindowLayout layout_;
-  std::unique_ptr<RecordingServices> services_;
+  std::unique_ptr<FakeServices> services_;
   std::unique_ptr<SolverWindow> window_;
 };
 
@@ -116,7 +74,7 @@ TEST_F(SolverWindowTest, EntryRunAsksEveryEntryInOrder) {
   for (int n : {3, 2}) {
     SCOPED_TRACE(n);
     Open(n);
-    std::vector<std::string> texts;
+    std::vector<Answer> texts;
     std::vector<std::string> expected_indexes;
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n + 1; ++j) {
@@ -125,12 +83,12 @@ TEST_F(SolverWindowTest, EntryRunAsksEveryEntryInOrder) {
       }
     }
     Enter(texts);
-    EXPECT_EQ(services_->prompts_seen, expected_indexes);
-    EXPECT_EQ(services_->prompts_seen.size(), n == 3 ? 12u : 6u);
+    EXPECT_EQ(services_->IndexesAtEachPrompt(), expected_indexes);
+    EXPECT_EQ(services_->prompts.size(), n == 3 ? 12u : 6u);
     // Until the last prompt is answered, the coefficient labels keep their placeholders.
-    for (const auto& shown : services_->shown_while_prompting) {
-      EXPECT_EQ(shown.at(services_->CoefficientLabel(1, 1)), "a11");
-      EXPECT_EQ(shown.at(services_->CoefficientLabel(n, n + 1)), EntryName(n, n + 1));
+    for (const auto& prompt : services_->prompts) {
+      EXPECT_EQ(prompt.captions.at(services_->CoefficientLabel(1, 1)), "a11");
+      EXPECT_EQ(prompt.captions.at(services_->CoefficientLabel(n, n + 1)), EntryName(n, n + 1));
     }
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n + 1; ++j) {
@@ -149,13 +107,14 @@ TEST_F(SolverWindowTest, EachVerdictShowsItsMessageOrTheUnknowns) {
   Open(3);
   Solve();  // nothing entered: every entry counts as 0
   Solve();
-  EXPECT_EQ(services_->messages, (std::vector<std::string>{"Системата има безброй решения!",
-                                                           "Системата има безброй решения!"}));
+  EXPECT_EQ(services_->messages,
+            (std::vector<Shown>{ResultMessage("Системата има безброй решения!"),
+                                ResultMessage("Системата има безброй решения!")}));
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"", "", ""}));
 
   Enter({"1", "1", "1", "1", "1", "1", "1", "2", "0", "1", "0", "0"});
   Solve();
-  EXPECT_EQ(services_->messages.back(), "Системата няма решение!");
+  EXPECT_EQ(services_->messages.back(), ResultMessage("Системата няма решение!"));
 
   Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"});
   Solve();
@@ -178,7 +137,7 @@ TEST_F(SolverWindowTest, CancelledPromptFailsTheSolveAndTheWindowGoesOn) {
   Solve();
   ASSERT_EQ(services_->Results(), (std::vector<std::string>{"1", "2"}));
 
-  Enter({"2", "", "8", "1", "-1", "-1"});
+  Enter({"2", kCancel, "8", "1", "-1", "-1"});
   EXPECT_EQ(services_->Caption(services_->CoefficientLabel(1, 2)), "");
   const auto before = services_->captions;
   Solve();
@@ -233,15 +192,15 @@ TEST_F(SolverWindowTest, ResultsSurviveANewEntryRun) {
   Open(2);
   Enter({"2", "3", "8", "1", "-1", "-1"});
   Solve();
-  services_->shown_while_prompting.clear();
+  services_->prompts.clear();
   Enter({"1", "1", "1", "1", "1", "2"});
-  ASSERT_EQ(services_->shown_while_prompting.size(), 6u);
-  for (const auto& shown : services_->shown_while_prompting) {
-    EXPECT_EQ(shown.at("Result1"), "1");
-    EXPECT_EQ(shown.at("Result2"), "2");
+  ASSERT_EQ(services_->prompts.size(), 6u);
+  for (const auto& prompt : services_->prompts) {
+    EXPECT_EQ(prompt.captions.at("Result1"), "1");
+    EXPECT_EQ(prompt.captions.at("Result2"), "2");
   }
   Solve();
-  EXPECT_EQ(services_->messages, std::vector<std::string>{"Системата няма решение!"});
+  EXPECT_EQ(services_->messages, std::vector<Shown>{ResultMessage("Системата няма решение!")});
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"1", "2"}));
 }
 

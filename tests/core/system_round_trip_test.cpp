@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,19 +8,17 @@
 #include "core/solver/numbers.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
+#include "tests/core/float_bits.h"
 
 namespace solver {
 namespace {
 
-// nullptr stands for an unset entry.
-using Entries = std::vector<const char*>;
-
-std::uint64_t DoubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
+using testing::DoubleBits;
 
 struct RoundTripCase {
   const char* name;
   int n;
-  Entries entries;  // row by row, the constant term last in each row
+  EntryTexts entries;  // std::nullopt for an unset entry
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
@@ -37,8 +34,9 @@ const RoundTripCase kCases[] = {
     {"Zeros", 3, {"0", "-0", "+0", "0,0", "-0,0e5", "\u22120", "0", "-0",
                   "0", "0", "0", "-0"}},
     {"NegativeZeroAlone", 2, {"-0", "-0", "-0", "-0", "-0", "-0"}},
-    {"Unset", 3, {nullptr, "2", nullptr, nullptr, nullptr, nullptr, nullptr, "1",
-                  "3", nullptr, "-1", nullptr}},
+    {"Unset", 3, {std::nullopt, "2", std::nullopt, std::nullopt,
+                  std::nullopt, std::nullopt, std::nullopt, "1",
+                  "3", std::nullopt, "-1", std::nullopt}},
     {"NothingEntered", 2, {}},
     {"MoreDigitsThanADouble", 2, {"3,14159265358979323846264338327950288",
                                   "-0,1000000000000000055511151231257827",
@@ -56,12 +54,7 @@ class SystemRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 // unset entry as 0.
 TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
   const RoundTripCase& c = GetParam();
-  CoefficientStore store(c.n);
-  for (std::size_t k = 0; k < c.entries.size(); ++k) {
-    const int row = static_cast<int>(k) / (c.n + 1) + 1;
-    const int column = static_cast<int>(k) % (c.n + 1) + 1;
-    if (c.entries[k] != nullptr) store.SetText(row, column, c.entries[k]);
-  }
+  const CoefficientStore store = CoefficientStore::FromTexts(c.n, c.entries);
   const std::string text = SystemText(store);
   const PastedSystem pasted = ReadSystem(text, c.n);
   ASSERT_TRUE(pasted.Accepted()) << text << pasted.refusal;

@@ -2,25 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/solver/coefficient_store.h"
 #include "core/text/system_reader.h"
-#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
-
-// nullptr stands for an unset entry.
-using Entries = std::vector<const char*>;
-
-CoefficientStore MakeStore(int n, const Entries& entries) { return testing::StoreOf(n, entries); }
 
 TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
   const struct {
     const char* name;
     int n;
-    Entries entries;
+    EntryTexts entries;  // std::nullopt for an unset entry
     const char* text;
   } kCases[] = {
       {"SignsBecomeOperators",
@@ -34,7 +30,8 @@ TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
       {"NothingEntered", 2, {}, "0x = 0\n0x = 0\n"},
       {"ZerosLeftOut",
        3,
-       {"0", "+0", "0,0e7", "0", "0", "1e-400", "1", nullptr, nullptr, nullptr, "2", "0,0"},
+       {"0", "+0", "0,0e7", "0", "0", "1e-400", "1", std::nullopt, std::nullopt, std::nullopt, "2",
+        "0,0"},
        "0x = 0\nz = 0\n2z = 0,0\n"},
       {"NegativeZeroKept", 2, {"-0", "0", "-0", "0", "\u22120,0", "0"}, "-0x = -0\n-0,0y = 0\n"},
       {"TextsAsTypedWithBlanksTrimmed",
@@ -52,7 +49,7 @@ TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
        "x + y + z = -inf\n"},
       {"NoNumbersThatWouldReadAsNumbersMarked",
        2,
-       {"- 1", "1", "- 3", "2y + 3", nullptr, "1"},
+       {"- 1", "1", "- 3", "2y + 3", std::nullopt, "1"},
        "- 1?\u00B7x + y = - 3?\n2y + 3?\u00B7x = 1\n"},
       {"LineBreaksOfAWordKeepTheLine",
        2,
@@ -61,7 +58,7 @@ TEST(SystemTextTest, WritesEachEquationAsAPersonWould) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(SystemText(MakeStore(c.n, c.entries)), c.text);
+    EXPECT_EQ(SystemText(CoefficientStore::FromTexts(c.n, c.entries)), c.text);
   }
 }
 
@@ -100,7 +97,7 @@ TEST(AnswerTextTest, WritesWhatTheWindowShows) {
 TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
   const struct {
     const char* name;
-    Entries entries;
+    EntryTexts entries;
     const char* refusal;
   } kCases[] = {
       {"Word",
@@ -136,7 +133,7 @@ TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string text = SystemText(MakeStore(2, c.entries));
+    const std::string text = SystemText(CoefficientStore::FromTexts(2, c.entries));
     const PastedSystem system = ReadSystem(text, 2);
     EXPECT_EQ(system.refusal, c.refusal) << text;
   }

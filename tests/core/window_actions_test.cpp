@@ -2,58 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/solver/failure.h"
+#include "tests/core/fake_services.h"
 
 namespace solver {
 namespace {
 
-// A runtime that opens no window: scripted answers for the prompts, a clipboard of its own, and a
-// record of what is shown.
-class FakeServices : public FormServices {
- public:
-  void SetCaption(std::string_view label, std::string_view text) override {
-    captions[std::string(label)] = std::string(text);
-  }
-  std::string PromptForText(std::string_view, std::string_view) override { return Next(); }
-  void ShowMessage(std::string_view text, std::string_view title) override {
-    messages.push_back(std::string(title) + "|" + std::string(text));
-  }
-  void UnloadWindow() override {}
-  void ReportFailure(const Failure& failure) override { failures.push_back(failure.PlaceName()); }
-
-  std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
-                                          std::string_view current) override {
-    prompts.push_back(std::string(title) + "|" + std::string(prompt) + "|" + std::string(current) +
-                      "|" + captions["Row"] + captions["Column"]);
-    if (answers.front() == kCancel) {
-      answers.pop_front();
-      return std::nullopt;
-    }
-    return Next();
-  }
-  std::string ClipboardText() override { return clipboard; }
-  void SetClipboardText(std::string_view text) override { clipboard = text; }
-  void ShowText(std::string_view title, std::string_view text) override {
-    texts.push_back(std::string(title) + "|" + std::string(text));
-  }
-
-  static constexpr const char* kCancel = "\x01 cancel";
-  std::deque<std::string> answers;
-  std::map<std::string, std::string> captions;
-  std::vector<std::string> prompts, messages, failures, texts;
-  std::string clipboard;
-
- private:
-  std::string Next() {
-    std::string answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-};
+using testing::FakeServices;
+using testing::kCancel;
 
 WindowLayout TwoUnknowns() {
   return {.n = 2,
@@ -82,7 +41,7 @@ class WindowActionsTest : public ::testing::Test {
   }
 
   WindowLayout layout_ = TwoUnknowns();
-  FakeServices services_;
+  FakeServices services_{layout_};
   SolverWindow window_{services_, layout_};
   WindowActions actions_{services_, window_};
 };
@@ -92,11 +51,16 @@ class WindowActionsTest : public ::testing::Test {
 TEST_F(WindowActionsTest, ChangingOneEntry) {
   Enter({"2", "3", "8", "1", "-1", "-1"});
   Solve();
-  services_.answers = {"3", FakeServices::kCancel, "7"};
+  services_.prompts.clear();  // those of the entry run
+  services_.answers = {"3", kCancel, "7"};
   actions_.EditCoefficient(1, 2);
   actions_.EditCoefficient(1, 2);
   EXPECT_EQ(services_.captions["x"], "1");
-  EXPECT_EQ(services_.prompts[0], "промяна:|ВЪВЕДИ КОЕФИЦИЕНТА a12|3|12");
+  ASSERT_EQ(services_.prompts.size(), 2u);
+  EXPECT_EQ(services_.prompts[0].title, "промяна:");
+  EXPECT_EQ(services_.prompts[0].text, "ВЪВЕДИ КОЕФИЦИЕНТА a12");
+  EXPECT_EQ(services_.prompts[0].current, "3");
+  EXPECT_EQ(services_.prompts[0].indexes, "12");
   EXPECT_EQ(services_.captions["Row"] + services_.captions["Column"], "");
 
   actions_.EditCoefficient(2, 3);
@@ -104,6 +68,20 @@ TEST_F(WindowActionsTest, ChangingOneEntry) {
   EXPECT_EQ(services_.captions["a23"], "7");
   EXPECT_EQ(services_.captions["x"], "");
   EXPECT_EQ(services_.captions["y"], "");
+}
+
+// OK on the empty field of an entry never set is a change: the entry holds the empty text as
+// typed, no longer the 0 of an unset entry, and solving says it is no number.
+TEST_F(WindowActionsTest, OkOnTheEmptyFieldOfAnUnsetEntryIsAChange) {
+  services_.answers = {""};
+  actions_.EditCoefficient(1, 1);
+  EXPECT_EQ(services_.Caption("a11"), "");
+  EXPECT_TRUE(window_.store().EntryAt(1, 1).IsSet());
+  Solve();
+  EXPECT_TRUE(services_.messages.empty());
+  ASSERT_EQ(services_.failures.size(), 1u);
+  EXPECT_EQ(services_.failures[0].kind(), FailureKind::kConversion);
+  EXPECT_EQ(services_.failures[0].PlaceName(), "a11");
 }
 
 // Copy writes the answer only while it is the answer of the entries as they are.
@@ -120,7 +98,8 @@ TEST_F(WindowActionsTest, CopyWritesTheAnswerOfTheEntriesAsTheyAre) {
 
   Enter({"2", "abc", "8", "1", "-1", "-1"});
   Solve();
-  EXPECT_EQ(services_.failures, std::vector<std::string>{"a12"});
+  ASSERT_EQ(services_.failures.size(), 1u);
+  EXPECT_EQ(services_.failures[0].PlaceName(), "a12");
   EXPECT_EQ(Copied(), "2x + abc·y = 8\nx - y = -1\n");
 }
 
@@ -131,7 +110,7 @@ TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
   services_.clipboard = "1 2 3\n4 5 6 7";
   actions_.PasteSystem();
   ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_TRUE(services_.messages[0].starts_with("ПОСТАВЯНЕ:|")) << services_.messages[0];
+  EXPECT_EQ(services_.messages[0].title, "ПОСТАВЯНЕ:");
   EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
   EXPECT_EQ(services_.captions["x"], "1");
 
@@ -154,9 +133,11 @@ TEST_F(WindowActionsTest, WorkingShowsTheLastSolve) {
   actions_.EditCoefficient(1, 1);
   actions_.ShowWorking();
   ASSERT_EQ(services_.texts.size(), 2u);
-  EXPECT_NE(services_.texts[0].find("не е решавана"), std::string::npos) << services_.texts[0];
-  EXPECT_TRUE(services_.texts[1].starts_with("Как е решена системата|"));
-  EXPECT_NE(services_.texts[1].find("D = 3·3 - 0·0"), std::string::npos) << services_.texts[1];
+  EXPECT_NE(services_.texts[0].text.find("не е решавана"), std::string::npos)
+      << services_.texts[0].text;
+  EXPECT_EQ(services_.texts[1].title, "Как е решена системата");
+  EXPECT_NE(services_.texts[1].text.find("D = 3·3 - 0·0"), std::string::npos)
+      << services_.texts[1].text;
 }
 
 }  // namespace

@@ -7,21 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/failure.h"
-#include "tests/core/store_of.h"
 
 namespace solver {
 namespace {
 
-// nullptr stands for an unset entry.
-using Entries = std::vector<const char*>;
-
-CoefficientStore MakeStore(int n, const Entries& entries) { return testing::StoreOf(n, entries); }
-
 // The working of one solve of `entries`; a failing solve leaves its failure in the trace.
-std::string WorkingOf(int n, const Entries& entries) {
-  const CoefficientStore store = MakeStore(n, entries);
+std::string WorkingOf(int n, const EntryTexts& entries) {
+  const CoefficientStore store = CoefficientStore::FromTexts(n, entries);
   SolveTrace trace;
   try {
     CramerSolver().Solve(store, &trace);
@@ -58,7 +53,7 @@ TEST(WorkingTextTest, BeforeAnySolveSaysThereIsNothingYet) {
 struct WholeCase {
   const char* name;
   int n;
-  Entries entries;
+  EntryTexts entries;
   const char* text;
 };
 
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeWorkingTest, ::testing::ValuesIn(kWholeCase
 struct KeyLinesCase {
   const char* name;
   int n;
-  Entries entries;
+  EntryTexts entries;
   std::vector<std::string> lines;   // whole lines of the text, in this order
   std::vector<std::string> absent;  // found nowhere in the text
 };

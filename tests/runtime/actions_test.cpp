@@ -4,60 +4,21 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
-#include "app/solver_program.h"
-#include "tests/support/dialog_script.h"
-#include "tests/support/program_forms.h"
-#include "tests/support/qt_printers.h"
+#include "tests/support/program_window_test.h"
 
 namespace solver {
 namespace {
 
-class ActionsTest : public ::testing::TestWithParam<ProgramForm> {
+class ActionsTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    program_ = std::make_unique<SolverProgram>(GetParam().form, GetParam().layout);
-    runtime().Show();
-    runtime().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
-  }
-  void TearDown() override {
-    EXPECT_TRUE(script_.Done()) << "a dialog the script waited for did not come";
-    EXPECT_TRUE(script_.unexpected.isEmpty()) << script_.unexpected.join("; ").toStdString();
-  }
-
-  runtime::FormRuntime& runtime() const { return program_->runtime(); }
-  const WindowLayout& layout() const { return GetParam().layout; }
-  int n() const { return layout().n; }
-  QString Caption(const std::string& label) const {
-    return static_cast<QLabel*>(runtime().Control(label))->text();
-  }
-  QString Coefficient(int row, int column) const {
-    return Caption(layout().coefficient_labels[row - 1][column - 1]);
-  }
-  QStringList Results() const {
-    QStringList texts;
-    for (const auto& label : layout().result_labels) texts << Caption(label);
-    return texts;
-  }
-  // Keys go to the control that has the focus, or to the window when a dialog just took it.
-  void Keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    // A window's keys work while it is the active window, as it is again once a dialog closes.
-    runtime().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(runtime().window()));
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : runtime().window(), static_cast<Qt::Key>(key),
-                    modifiers);
-  }
   // A system whose solution is known, entered through the prompts and solved.
   void EnterAndSolve() {
-    for (const QString& text : System()) script_.Type(text);
-    QTest::mouseClick(runtime().Control("Command1"), Qt::LeftButton);
-    QTest::mouseClick(runtime().Control("Command2"), Qt::LeftButton);
+    Enter(System());
+    Click(layout().solve_button);
     ASSERT_EQ(Results(), Solution());
   }
   QStringList System() const {
@@ -67,10 +28,6 @@ class ActionsTest : public ::testing::TestWithParam<ProgramForm> {
   QStringList Solution() const {
     return n() == 3 ? QStringList{"1,1428572", "2,0714285", "2,7857144"} : QStringList{"1", "2"};
   }
-  QStringList Empty() const { return QStringList(QList<QString>(n(), "")); }
-
-  std::unique_ptr<SolverProgram> program_;
-  DialogScript script_;
 };
 
 // A click on a coefficient asks for it alone, on its current text, selected; the index labels
@@ -84,7 +41,7 @@ TEST_P(ActionsTest, ClickOnACoefficientChangesItAlone) {
                  << Caption(layout().row_index_label) + Caption(layout().column_index_label);
   };
   script_.Type(" −7,5");
-  QTest::mouseClick(runtime().Control(layout().coefficient_labels[0][1]), Qt::LeftButton);
+  Click(layout().coefficient_labels[0][1]);
   EXPECT_EQ(script_.seen.last(), "промяна:|ВЪВЕДИ КОЕФИЦИЕНТА a12");
   EXPECT_EQ(prompt_state, (QStringList{System()[1], System()[1], "12"}));
   EXPECT_EQ(Coefficient(1, 2), " −7,5");
@@ -111,7 +68,7 @@ TEST_P(ActionsTest, CancelledChangeKeepsEverything) {
     opened_with = QApplication::activeModalWidget()->findChild<QLineEdit*>()->text();
   };
   script_.TypeThenCancel("5");
-  QTest::mouseClick(runtime().Control(layout().coefficient_labels[0][0]), Qt::LeftButton);
+  Click(layout().coefficient_labels[0][0]);
   EXPECT_EQ(opened_with, "");
   EXPECT_EQ(Coefficient(1, 1), "a11");
   EXPECT_FALSE(program_->solver_window().store().EntryAt(1, 1).IsSet());
@@ -119,7 +76,7 @@ TEST_P(ActionsTest, CancelledChangeKeepsEverything) {
   script_.on_prompt = nullptr;
   EnterAndSolve();
   script_.TypeThenCancel("5");
-  QTest::mouseClick(runtime().Control(layout().coefficient_labels[n() - 1][n()]), Qt::LeftButton);
+  Click(layout().coefficient_labels[n() - 1][n()]);
   EXPECT_EQ(Coefficient(n(), n() + 1), System().last());
   EXPECT_EQ(Results(), Solution());
 }

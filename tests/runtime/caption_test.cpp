@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/solver_program.h"
 #include "runtime/fitted_label.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/program_forms.h"
 #include "tests/support/qt_printers.h"
 
@@ -26,7 +30,7 @@ TEST(CaptionTest, IsFixedSizeAndUsesASansSerifCyrillicFace) {
   SolverProgram opened(trisolve::Form(), trisolve::Layout());
   FormRuntime& runtime = opened.runtime();
   EXPECT_EQ(runtime.window()->minimumSize(), runtime.window()->maximumSize());
-  const QFont font = runtime.Control("Label1")->font();
+  const QFont font = runtime.Control(trisolve::Layout().coefficient_labels[0][0])->font();
   const QString family = QFontInfo(font).family();
   const QStringList sans_serif = {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans",
                                   QFontInfo(QFont("sans-serif")).family()};
@@ -39,19 +43,20 @@ TEST(CaptionTest, IsFixedSizeAndUsesASansSerifCyrillicFace) {
 TEST(CaptionTest, LongCaptionsAreFittedAndKeptWhole) {
   SolverProgram opened(bisolve::Form(), bisolve::Layout());
   FormRuntime& runtime = opened.runtime();
-  auto* result = static_cast<FittedLabel*>(runtime.Control("Label17"));
+  const std::string& x = bisolve::Layout().result_labels[0];
+  const std::string& y = bisolve::Layout().result_labels[1];
+  auto* result = static_cast<FittedLabel*>(runtime.Control(x));
   // Set before the window is shown, measured at the label's first paint.
-  runtime.services().SetCaption("Label18", "0,6666667");
-  EXPECT_EQ(runtime.Control("Label18")->toolTip(), "");
+  runtime.services().SetCaption(y, "0,6666667");
+  EXPECT_EQ(runtime.Control(y)->toolTip(), "");
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return runtime.Control("Label18")->toolTip() == "0,6666667"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.Control(y)->toolTip() == "0,6666667"; }));
 
-  runtime.services().SetCaption("Label17", "2");
+  runtime.services().SetCaption(x, "2");
   EXPECT_FALSE(result->IsReduced());
   EXPECT_EQ(result->toolTip(), "");
-  runtime.services().SetCaption("Label17", "0,33333334");
+  runtime.services().SetCaption(x, "0,33333334");
   EXPECT_TRUE(result->IsReduced());
   EXPECT_EQ(result->text(), "0,33333334");
   EXPECT_EQ(result->toolTip(), "0,33333334");
@@ -59,12 +64,12 @@ TEST(CaptionTest, LongCaptionsAreFittedAndKeptWhole) {
   EXPECT_LT(result->FittedPixelSize(), 16);
   EXPECT_GE(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
   const QString page(10000, QChar('7'));
-  runtime.services().SetCaption("Label17", page.toStdString());
+  runtime.services().SetCaption(x, page.toStdString());
   EXPECT_EQ(result->toolTip(), page);
   EXPECT_EQ(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
   result->repaint();
   // Typed text is never read as markup.
-  runtime.services().SetCaption("Label17", "<b>1</b>");
+  runtime.services().SetCaption(x, "<b>1</b>");
   EXPECT_EQ(result->textFormat(), Qt::PlainText);
 }
 
@@ -90,13 +95,59 @@ TEST(CaptionTest, LongButtonCaptionWrapsOntoTwoLines) {
     SCOPED_TRACE(program.name);
     SolverProgram opened(program.form, program.layout);
     FormRuntime& runtime = opened.runtime();
-    QWidget* button = runtime.Control("Command1");
+    QWidget* button = runtime.Control(program.layout.enter_button);
     const QString caption = static_cast<QPushButton*>(button)->text();
     EXPECT_GT(QFontMetrics(button->font()).horizontalAdvance(caption), button->width());
     const QImage picture = button->grab().toImage();
     EXPECT_EQ(InkBands(picture, 3), 2);
-    EXPECT_EQ(InkBands(runtime.Control("Command2")->grab().toImage(), 3), 1);
+    EXPECT_EQ(InkBands(runtime.Control(program.layout.solve_button)->grab().toImage(), 3), 1);
   }
+}
+
+// The baseline of a label's text, in device pixels of its container: the lowest row of its
+// picture that holds a line of ink, for a text that does not descend below its baseline. A row
+// with only a small part of the fullest row's ink is the tail of a comma, which does.
+int BaselineRow(QWidget* label) {
+  const QImage image = label->grab().toImage();
+  const int background = QColor(image.pixel(image.width() - 1, image.height() - 1)).lightness();
+  const int text = label->palette().color(label->foregroundRole()).lightness();
+  std::vector<int> ink(static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int lightness = QColor(image.pixel(x, y)).lightness();
+      if (2 * std::abs(lightness - background) > std::abs(text - background)) ++ink[y];
+    }
+  }
+  const int fullest = *std::max_element(ink.begin(), ink.end());
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    if (fullest > 0 && 4 * ink[y] >= fullest) lowest = y;
+  }
+  return static_cast<int>(label->y() * image.devicePixelRatio()) + lowest;
+}
+
+// A result drawn smaller keeps the baseline of its label's own size, in line with the "x=" beside
+// it, instead of rising like an exponent.
+TEST(CaptionTest, ReducedResultKeepsTheBaselineOfItsRow) {
+  const WindowLayout& layout = bisolve::Layout();
+  SolverProgram opened(bisolve::Form(), layout);
+  FormRuntime& runtime = opened.runtime();
+  runtime.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  DialogScript script;
+  for (const char* text : {"3", "0", "1", "0", "3", "2"}) script.Type(text);
+  QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
+  QTest::mouseClick(runtime.Control(layout.solve_button), Qt::LeftButton);
+  ASSERT_TRUE(script.Done() && script.unexpected.isEmpty());
+  auto* result = static_cast<FittedLabel*>(runtime.Control(layout.result_labels[0]));
+  ASSERT_EQ(result->text(), "0,33333334");
+  ASSERT_LT(result->FittedPixelSize(), result->font().pixelSize());
+  // The label of the unknown, no role of the window's behaviour: a caption of the window table.
+  auto* unknown = static_cast<QLabel*>(runtime.Control("Label15"));
+  ASSERT_EQ(unknown->text(), "x=");
+  ASSERT_EQ(unknown->parentWidget(), result->parentWidget());
+  EXPECT_LE(std::abs(BaselineRow(result) - BaselineRow(unknown)), 1)
+      << "x= on row " << BaselineRow(unknown) << ", the result on row " << BaselineRow(result);
 }
 
 // The full-text tooltip shows a caption as typed: markup in it is not read as markup.
@@ -106,8 +157,9 @@ TEST(CaptionTest, FullTextTooltipIsPlainText) {
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
   const QString caption = "<b>" + QString(60, QChar('7')) + "</b>  &amp;";
-  runtime.services().SetCaption("Label1", caption.toStdString());
-  QWidget* label = runtime.Control("Label1");
+  const std::string& a11 = bisolve::Layout().coefficient_labels[0][0];
+  runtime.services().SetCaption(a11, caption.toStdString());
+  QWidget* label = runtime.Control(a11);
   ASSERT_EQ(label->toolTip(), caption);
   QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(label, &event);

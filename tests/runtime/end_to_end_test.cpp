@@ -2,60 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include "app/solver_program.h"
-#include "tests/support/dialog_script.h"
-#include "tests/support/program_forms.h"
-#include "tests/support/qt_printers.h"
+#include "tests/support/program_window_test.h"
 
 namespace solver {
 namespace {
 
 const QString kPromptSeen = "вход:|ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ";
 
-class EndToEndTest : public ::testing::TestWithParam<ProgramForm> {
+class EndToEndTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    program_ = std::make_unique<SolverProgram>(GetParam().form, GetParam().layout);
-    runtime().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime().window()));
-  }
-
-  runtime::FormRuntime& runtime() const { return program_->runtime(); }
-  const WindowLayout& layout() const { return GetParam().layout; }
-  int n() const { return layout().n; }
-  QString Caption(const std::string& label) const {
-    return static_cast<QLabel*>(runtime().Control(label))->text();
-  }
-  QStringList Results() const {
-    QStringList texts;
-    for (const auto& label : layout().result_labels) texts << Caption(label);
-    return texts;
-  }
-  void Click(const char* button) {
-    QTest::mouseClick(runtime().Control(button), Qt::LeftButton);
-    EXPECT_TRUE(script_.Done()) << "a dialog the script waited for did not come";
-    EXPECT_TRUE(script_.unexpected.isEmpty()) << script_.unexpected.join("; ").toStdString();
-  }
-  // Answers the n(n + 1) prompts of an entry run with the texts, row by row.
-  void Enter(const QStringList& texts) {
-    for (const QString& text : texts) text.isNull() ? script_.Cancel() : script_.Type(text);
-    Click("Command1");
-  }
   void SolveExpectingMessage(const QString& message) {
     script_.seen.clear();
     script_.AcceptMessage();
-    Click("Command2");
+    Click(layout().solve_button);
     EXPECT_EQ(script_.seen, QStringList{"РЕЗУЛТАТ:|" + message});
     EXPECT_EQ(script_.buttons.last(), "OK");
   }
-
-  std::unique_ptr<SolverProgram> program_;
-  DialogScript script_;
 };
 
 QStringList Texts(std::initializer_list<const char*> texts) {
@@ -94,14 +60,14 @@ TEST_P(EndToEndTest, EntryRunShowsWhichEntryIsAsked) {
 TEST_P(EndToEndTest, EachVerdict) {
   if (n() == 3) {
     Enter(Texts({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"}));
-    Click("Command2");
+    Click(layout().solve_button);
     EXPECT_EQ(Results(), (QStringList{"1", "2", "3"}));
     Enter(Texts({"1", "1", "1", "1", "1", "1", "1", "2", "0", "1", "0", "0"}));
     SolveExpectingMessage("Системата няма решение!");
     Enter(Texts({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
   } else {
     Enter(Texts({"3", "0", "1", "0", "3", "2"}));
-    Click("Command2");
+    Click(layout().solve_button);
     EXPECT_EQ(Results(), (QStringList{"0,33333334", "0,6666667"}));
     Enter(Texts({"0", "1", "1", "0", "-1", "1"}));
     SolveExpectingMessage("Системата няма решение!");
@@ -122,17 +88,17 @@ TEST_P(EndToEndTest, FailureIsReportedAndTheWindowGoesOn) {
   EXPECT_EQ(Caption(layout().coefficient_labels[0][1]), "");
   script_.seen.clear();
   script_.AcceptMessage();
-  Click("Command2");
+  Click(layout().solve_button);
   ASSERT_EQ(script_.seen.size(), 1);
   EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a12 е празен"))
       << script_.seen[0].toStdString();
-  EXPECT_EQ(Results(), QStringList(QList<QString>(n(), "")));
+  EXPECT_EQ(Results(), Empty());
   ASSERT_NE(runtime().window(), nullptr);
   EXPECT_TRUE(runtime().window()->isVisible());
 
   texts[1] = "0";
   Enter(texts);
-  Click("Command2");
+  Click(layout().solve_button);
   EXPECT_EQ(Results(), n() == 3 ? (QStringList{"1", "2", "3"}) : (QStringList{"4", "5"}));
 }
 
@@ -142,16 +108,16 @@ TEST_P(EndToEndTest, ClearThenSolveAgainThenClose) {
   } else {
     Enter(Texts({"2", "3", "8", "1", "-1", "-1"}));
   }
-  Click("Command2");
+  Click(layout().solve_button);
   const QStringList results = Results();
-  Click("Command3");
-  EXPECT_EQ(Results(), QStringList(QList<QString>(n(), "")));
+  Click(layout().clear_button);
+  EXPECT_EQ(Results(), Empty());
   EXPECT_EQ(Caption(layout().coefficient_labels[0][0]), "a11");
-  Click("Command2");
+  Click(layout().solve_button);
   EXPECT_EQ(Results(), results);
 
   QPointer<QWidget> window = runtime().window();
-  Click("Command4");
+  Click(layout().close_button);
   QTest::qWait(0);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
@@ -162,11 +128,11 @@ TEST_P(EndToEndTest, ClearThenSolveAgainThenClose) {
 TEST_P(EndToEndTest, EscapeAfterTypingLeavesTheEntryEmpty) {
   script_.TypeThenCancel("7");
   for (int k = 1; k < n() * (n() + 1); ++k) script_.Type("1");
-  Click("Command1");
+  Click(layout().enter_button);
   EXPECT_EQ(Caption(layout().coefficient_labels[0][0]), "");
   script_.seen.clear();
   script_.AcceptMessage();
-  Click("Command2");
+  Click(layout().solve_button);
   ASSERT_EQ(script_.seen.size(), 1);
   EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a11 е празен"))
       << script_.seen[0].toStdString();
@@ -178,7 +144,7 @@ TEST_P(EndToEndTest, FailureReportShowsTypedMarkupLiterally) {
   texts[0] = "<b>1</b>";
   Enter(texts);
   script_.AcceptMessage();
-  Click("Command2");
+  Click(layout().solve_button);
   ASSERT_EQ(script_.read.size(), 1);
   EXPECT_TRUE(script_.read[0].contains("„\u2068<b>1</b>\u2069“")) << script_.read[0].toStdString();
 }
@@ -190,7 +156,7 @@ TEST_P(EndToEndTest, ClickWhileAPromptWaitsIsDropped) {
   script_.on_prompt = [&] {
     if (clicked) return;
     clicked = true;
-    auto* solve = static_cast<QPushButton*>(runtime().Control("Command2"));
+    auto* solve = static_cast<QPushButton*>(runtime().Control(layout().solve_button));
     QTimer::singleShot(0, solve, &QPushButton::click);
   };
   const QStringList texts(n() * (n() + 1), "1");

@@ -7,16 +7,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/solver_program.h"
 #include "runtime/caption_button.h"
 #include "runtime/fitted_label.h"
-#include "tests/support/program_forms.h"
-#include "tests/support/qt_printers.h"
+#include "tests/support/program_window_test.h"
 
 namespace solver::runtime {
 namespace {
-
-using solver::SolverProgram;
 
 // The longest texts the window writes for a single: nine digits, and an exponent with a sign.
 const char* const kLongResults[] = {"0,33333334", "-1,2345679e-05", "-3,4028235e+38", "123456792"};
@@ -37,32 +33,28 @@ void ExpectEveryLabelWhole(FormRuntime& runtime) {
   }
 }
 
-class FitTest : public ::testing::TestWithParam<ProgramForm> {};
+class FitTest : public solver::testing::ProgramWindowTest {};
 
 TEST_P(FitTest, CaptionsAndLongResultsAreDrawnWhole) {
-  SolverProgram program(GetParam().form, GetParam().layout);
-  FormRuntime& runtime = program.runtime();
-  runtime.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
+  const QFont face = runtime().Control(layout().coefficient_labels[0][0])->font();
   std::printf("%s: face %s, scale %s\n", GetParam().name,
-              QFontInfo(runtime.Control("Label1")->font()).family().toStdString().c_str(),
+              QFontInfo(face).family().toStdString().c_str(),
               qgetenv("QT_SCALE_FACTOR").constData());
   QTest::qWait(0);
-  ExpectEveryLabelWhole(runtime);
-  for (const CaptionButton* button : runtime.window()->findChildren<CaptionButton*>()) {
+  ExpectEveryLabelWhole(runtime());
+  for (const CaptionButton* button : runtime().window()->findChildren<CaptionButton*>()) {
     EXPECT_TRUE(button->CaptionFits()) << button->text().toStdString();
   }
 
-  const WindowLayout& layout = GetParam().layout;
   for (const char* text : kLongResults) {
     SCOPED_TRACE(text);
-    for (const std::string& label : layout.result_labels)
-      runtime.services().SetCaption(label, text);
+    for (const std::string& label : layout().result_labels)
+      runtime().services().SetCaption(label, text);
     // The constant terms, at the end of their rows, have room for such numbers too.
-    for (const auto& row : layout.coefficient_labels)
-      runtime.services().SetCaption(row.back(), text);
+    for (const auto& row : layout().coefficient_labels)
+      runtime().services().SetCaption(row.back(), text);
     QTest::qWait(0);
-    ExpectEveryLabelWhole(runtime);
+    ExpectEveryLabelWhole(runtime());
   }
 }
 

@@ -27,11 +27,12 @@ TEST(SoakTest, ResidentMemoryStaysFlatOverAThousandRounds) {
   constexpr int kRounds = 1000;
   constexpr int kWarmRounds = 100;
   constexpr long kBoundKiB = 2048;
-  SolverProgram program(trisolve::Form(), trisolve::Layout());
+  const WindowLayout& layout = trisolve::Layout();
+  SolverProgram program(trisolve::Form(), layout);
   runtime::FormRuntime& runtime = program.runtime();
   runtime.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(runtime.window()));
-  auto* z = static_cast<QLabel*>(runtime.Control("Label25"));
+  auto* z = static_cast<QLabel*>(runtime.Control(layout.result_labels[2]));
   const QStringList unique = {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"};
   const QStringList infinite = {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
 
@@ -41,14 +42,14 @@ TEST(SoakTest, ResidentMemoryStaysFlatOverAThousandRounds) {
     // Every tenth round ends in a message box instead of results.
     const bool message = round % 10 == 0;
     for (const QString& text : message ? infinite : unique) script.Type(text);
-    QTest::mouseClick(runtime.Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
     if (message) script.AcceptMessage();
-    QTest::mouseClick(runtime.Control("Command2"), Qt::LeftButton);
+    QTest::mouseClick(runtime.Control(layout.solve_button), Qt::LeftButton);
     ASSERT_TRUE(script.Done() && script.unexpected.isEmpty()) << "round " << round;
     if (!message) {
       ASSERT_EQ(z->text(), "2,7857144") << "round " << round;
     }
-    QTest::mouseClick(runtime.Control("Command3"), Qt::LeftButton);
+    QTest::mouseClick(runtime.Control(layout.clear_button), Qt::LeftButton);
     ASSERT_EQ(z->text(), "");
     QCoreApplication::processEvents();
     if (round == kWarmRounds) warm = ResidentKiB();

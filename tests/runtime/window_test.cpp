@@ -23,7 +23,7 @@ namespace {
 
 using solver::SolverProgram;
 
-QString Caption(FormRuntime& runtime, const char* name) {
+QString Caption(FormRuntime& runtime, const std::string& name) {
   return static_cast<QLabel*>(runtime.Control(name))->text();
 }
 
@@ -33,22 +33,9 @@ TEST(WindowTest, OpensInItsStartState) {
     const ProgramForm program;
     QString title;
     int frames, buttons, labels, lines;
-    std::vector<const char*> empty;
   } kStarts[] = {
-      {ProgramForms()[0],
-       "системи линейни уравнения с 3 неизвестни",
-       3,
-       4,
-       32,
-       2,
-       {"Label14", "Label15", "Label18", "Label19", "Label25"}},
-      {ProgramForms()[1],
-       "системи  с 2 линейни уравнения ",
-       3,
-       4,
-       19,
-       2,
-       {"Label13", "Label14", "Label17", "Label18"}},
+      {ProgramForms()[0], "системи линейни уравнения с 3 неизвестни", 3, 4, 32, 2},
+      {ProgramForms()[1], "системи  с 2 линейни уравнения ", 3, 4, 19, 2},
   };
   for (const auto& start : kStarts) {
     SCOPED_TRACE(start.program.name);
@@ -68,11 +55,14 @@ TEST(WindowTest, OpensInItsStartState) {
     const WindowLayout& layout = start.program.layout;
     for (int i = 1; i <= layout.n; ++i) {
       for (int j = 1; j <= layout.n + 1; ++j) {
-        EXPECT_EQ(Caption(runtime, layout.coefficient_labels[i - 1][j - 1].c_str()),
+        EXPECT_EQ(Caption(runtime, layout.coefficient_labels[i - 1][j - 1]),
                   QString("a%1%2").arg(i).arg(j));
       }
     }
-    for (const char* name : start.empty) EXPECT_EQ(Caption(runtime, name), "") << name;
+    std::vector<std::string> empty = layout.result_labels;
+    empty.push_back(layout.row_index_label);
+    empty.push_back(layout.column_index_label);
+    for (const std::string& name : empty) EXPECT_EQ(Caption(runtime, name), "") << name;
   }
 }
 
@@ -133,8 +123,10 @@ TEST(WindowTest, KeyboardMovesAmongTheButtonsInOrder) {
     runtime.Show();
     runtime.window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(runtime.window()));
-    EXPECT_EQ(QApplication::focusWidget(), runtime.Control("Command1"));
-    for (const char* next : {"Command2", "Command3", "Command4", "Command1"}) {
+    const WindowLayout& layout = program.layout;
+    EXPECT_EQ(QApplication::focusWidget(), runtime.Control(layout.enter_button));
+    for (const std::string& next :
+         {layout.solve_button, layout.clear_button, layout.close_button, layout.enter_button}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), runtime.Control(next)) << next;
     }
@@ -144,7 +136,7 @@ TEST(WindowTest, KeyboardMovesAmongTheButtonsInOrder) {
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
       }
     }
-    auto* clear = static_cast<QPushButton*>(runtime.Control("Command3"));
+    auto* clear = static_cast<QPushButton*>(runtime.Control(layout.clear_button));
     int clicks = 0;
     QObject::connect(clear, &QPushButton::clicked, [&] { ++clicks; });
     clear->setFocus();
@@ -254,7 +246,7 @@ TEST(WindowTest, ReadsLeftToRightWhateverTheApplicationSays) {
   auto picture = [](Qt::LayoutDirection direction) {
     QGuiApplication::setLayoutDirection(direction);
     SolverProgram opened(trisolve::Form(), trisolve::Layout());
-    opened.runtime().services().SetCaption("Label1", "-1");
+    opened.runtime().services().SetCaption(trisolve::Layout().coefficient_labels[0][0], "-1");
     opened.runtime().Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(opened.runtime().window()));
     return opened.runtime().window()->grab().toImage();
@@ -270,7 +262,7 @@ TEST(WindowTest, AnUnloadedWindowGoesWithItsProgram) {
   auto opened = std::make_unique<SolverProgram>(bisolve::Form(), bisolve::Layout());
   opened->runtime().Show();
   QPointer<QWidget> window = opened->runtime().window();
-  static_cast<QPushButton*>(opened->runtime().Control("Command4"))->click();
+  static_cast<QPushButton*>(opened->runtime().Control(bisolve::Layout().close_button))->click();
   EXPECT_EQ(opened->runtime().window(), nullptr);
   ASSERT_FALSE(window.isNull());
   opened.reset();

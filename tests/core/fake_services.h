@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/solver/coefficient_store.h"
+#include "core/solver/failure.h"
+#include "core/window/form_services.h"
+#include "core/window/window_layout.h"
+
+namespace solver::testing {
+
+// What the script answers a prompt with: the text typed before OK, or kCancel.
+using Answer = std::optional<std::string>;
+inline constexpr std::nullopt_t kCancel = std::nullopt;
+
+// A message box or a window of text, as it was shown.
+struct Shown {
+  std::string title;
+  std::string text;
+  bool operator==(const Shown&) const = default;
+};
+
+inline void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << '"' << shown.title << "\" \"" << shown.text << '"';
+}
+
+// A prompt, and what the window showed while it waited for its answer.
+struct Prompt {
+  std::string title;
+  std::string text;
+  // The text its field opened on, selected (a prompt to edit); none for a prompt that opens empty.
+  std::optional<std::string> current;
+  // The row and the column index labels, side by side.
+  std::string indexes;
+  std::map<std::string, std::string> captions;
+};
+
+// A runtime that opens no window: it answers the prompts from a script, keeps a clipboard of its
+// own, and records everything it is asked to show. Its labels open as a window's do: each
+// coefficient label shows the name of its entry, any other label is empty.
+class FakeServices : public FormServices {
+ public:
+  explicit FakeServices(WindowLayout layout) : layout_(std::move(layout)) {
+    for (int i = 1; i <= layout_.n; ++i) {
+      for (int j = 1; j <= layout_.n + 1; ++j) captions[CoefficientLabel(i, j)] = EntryName(i, j);
+    }
+  }
+
+  void SetCaption(std::string_view label, std::string_view text) override {
+    captions[std::string(label)] = std::string(text);
+  }
+  std::string PromptForText(std::string_view prompt, std::string_view title) override {
+    // A cancelled prompt of this kind gives the empty text.
+    return Answered(prompt, title, std::nullopt).value_or("");
+  }
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    messages.push_back({std::string(title), std::string(text)});
+  }
+  void UnloadWindow() override { ++unloads; }
+  void ReportFailure(const Failure& failure) override { failures.push_back(failure); }
+
+  std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
+                                          std::string_view current) override {
+    return Answered(prompt, title, std::string(current));
+  }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(std::string_view text) override { clipboard = text; }
+  void ShowText(std::string_view title, std::string_view text) override {
+    texts.push_back({std::string(title), std::string(text)});
+  }
+
+  // The caption a label shows now.
+  std::string Caption(const std::string& label) const {
+    const auto found = captions.find(label);
+    return found == captions.end() ? std::string() : found->second;
+  }
+  const std::string& CoefficientLabel(int row, int column) const {
+    return layout_.coefficient_labels[row - 1][column - 1];
+  }
+  std::vector<std::string> Results() const {
+    std::vector<std::string> shown;
+    for (const std::string& label : layout_.result_labels) shown.push_back(Caption(label));
+    return shown;
+  }
+  // What the index labels showed at each prompt, in order.
+  std::vector<std::string> IndexesAtEachPrompt() const {
+    std::vector<std::string> indexes;
+    for (const Prompt& prompt : prompts) indexes.push_back(prompt.indexes);
+    return indexes;
+  }
+
+  std::deque<Answer> answers;
+  std::map<std::string, std::string> captions;
+  std::vector<Prompt> prompts;
+  std::vector<Shown> messages;
+  std::vector<Shown> texts;
+  std::vector<Failure> failures;
+  std::string clipboard;
+  int unloads = 0;
+
+ private:
+  Answer Answered(std::string_view prompt, std::string_view title,
+                  std::optional<std::string> current) {
+    prompts.push_back({std::string(title), std::string(prompt), std::move(current),
+                       Caption(layout_.row_index_label) + Caption(layout_.column_index_label),
+                       captions});
+    if (answers.empty()) {
+      ADD_FAILURE() << "a prompt the script has no answer for: " << prompt;
+      return kCancel;
+    }
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+  }
+
+  WindowLayout layout_;
+};
+
+}  // namespace solver::testing
