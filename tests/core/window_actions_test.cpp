@@ -140,5 +140,21 @@ TEST_F(WindowActionsTest, WorkingShowsTheLastSolve) {
       << services_.texts[1].text;
 }
 
+// A solve that failed is shown with the entries it failed on, not with the ones typed since.
+TEST_F(WindowActionsTest, WorkingOfAFailedSolveShowsTheEntriesOfThatSolve) {
+  Enter({"1", "0", "abc", "0", "1", "1"});
+  Solve();
+  ASSERT_EQ(services_.failures.size(), 1u);
+  services_.answers = {"5"};
+  actions_.EditCoefficient(1, 3);
+  ASSERT_EQ(window_.store().EntryAt(1, 3).Text(), "5");
+  actions_.ShowWorking();
+  ASSERT_EQ(services_.texts.size(), 1u);
+  const std::string& working = services_.texts[0].text;
+  EXPECT_NE(working.find("\u2068abc\u2069"), std::string::npos) << working;
+  EXPECT_NE(working.find("Dx = „\u2068abc\u2069“"), std::string::npos) << working;
+  EXPECT_EQ(working.find("\u20685\u2069"), std::string::npos) << working;
+}
+
 }  // namespace
 }  // namespace solver
