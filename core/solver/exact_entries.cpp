@@ -20,4 +20,14 @@ ExactSystem ExactSystemOf(const CoefficientStore& store) {
   return system;
 }
 
+std::optional<ExactAnswer> ExactAnswerOf(const CoefficientStore& store) {
+  for (int row = 1; row <= store.n(); ++row) {
+    for (int column = 1; column <= store.n() + 1; ++column) {
+      const CoefficientEntry& entry = store.EntryAt(row, column);
+      if (entry.IsSet() && !ExactValue(entry.Text())) return std::nullopt;
+    }
+  }
+  return SolveExactly(ExactSystemOf(store));
+}
+
 }  // namespace solver

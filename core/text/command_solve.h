@@ -13,12 +13,18 @@ struct CommandAnswer {
   std::string err;    // for standard error
 };
 
-// A system given as text in the forms that pasting reads, solved as the window solves it, and
-// answered as the window shows it: the x= lines (or the verdict's sentence), else the refusal of
-// the text or the failure report.
-CommandAnswer SolveText(std::string_view text, int n);
+enum class SolveMode {
+  kComputed,  // as the window solves: the x= lines or the verdict's sentence
+  kExact,     // the exact answer: "x = 8/7" lines or the exact verdict's sentence
+};
+
+// A system given as text in the forms that pasting reads, solved and answered: computed, as the
+// window shows it (with one more line on standard error, beginning "Внимание:", where the exact
+// answer disagrees), or exact; else the refusal of the text or the failure report.
+CommandAnswer SolveText(std::string_view text, int n, SolveMode mode = SolveMode::kComputed);
 
 // The same for the n (n + 1) entries' texts, row by row, each stored as typed.
-CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n);
+CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n,
+                           SolveMode mode = SolveMode::kComputed);
 
 }  // namespace solver

@@ -10,6 +10,8 @@ inline constexpr std::string_view kPromptTitle = "вход:";
 inline constexpr std::string_view kResultTitle = "РЕЗУЛТАТ:";
 inline constexpr std::string_view kInfinitelyMany = "Системата има безброй решения!";
 inline constexpr std::string_view kNoSolution = "Системата няма решение!";
+// The box after a solve whose answer the exact one contradicts.
+inline constexpr std::string_view kWarningTitle = "ВНИМАНИЕ:";
 
 // The further actions of the window's menu, captioned in the manner of the buttons; "&" marks the
 // letter that chooses an item while the menu is open.
@@ -17,6 +19,7 @@ inline constexpr std::string_view kEditMenu = "&промени коефицие�
 inline constexpr std::string_view kPasteItem = "&постави система";
 inline constexpr std::string_view kCopyItem = "&копирай системата и решението";
 inline constexpr std::string_view kWorkingItem = "покажи &изчисленията";
+inline constexpr std::string_view kExactItem = "то&чен отговор";
 inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕНТА ";  // followed by its name, a12
 inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";

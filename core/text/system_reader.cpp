@@ -6,10 +6,10 @@
 
 #include "core/solver/blanks.h"
 #include "core/solver/number_check.h"
+#include "core/text/answer_text.h"
 #include "core/text/equation_reader.h"
 #include "core/text/messages.h"
 #include "core/text/paste_refusals.h"
-#include "core/text/system_writer.h"
 #include "core/text/unknowns.h"
 
 namespace solver {
@@ -85,25 +85,16 @@ std::vector<Line> EquationLines(std::string_view text) {
   return lines;
 }
 
-// What copying writes after a system, past a blank line: the answer that was on screen, a line
-// per unknown in order ("x = 1,1428572") or the verdict's sentence. Pasting that text back reads
-// the system and leaves the answer, which solving gives again.
+// What copying writes after a system, past a blank line: the answer that was on screen (see
+// AnswerText). Pasting that text back reads the system and leaves the answer, which solving gives
+// again.
 bool IsCopiedAnswer(const std::vector<Line>& lines, std::size_t first, int n) {
   if (first == 0 || first >= lines.size() || lines[first].number <= lines[first - 1].number + 1) {
     return false;
   }
-  const std::size_t count = lines.size() - first;
-  if (count == 1) {
-    const std::string_view line = TrimBlanks(lines[first].text);
-    if (line == messages::kInfinitelyMany || line == messages::kNoSolution) return true;
-  }
-  if (count != static_cast<std::size_t>(n)) return false;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::string_view line = TrimBlanks(lines[first + k].text);
-    const std::string prefix = std::string(kUnknownNames[k]) + std::string(kAnswerEquals);
-    if (!line.starts_with(prefix) || NumberFailure(line.substr(prefix.size()))) return false;
-  }
-  return true;
+  std::vector<std::string_view> answer;
+  for (std::size_t k = first; k < lines.size(); ++k) answer.push_back(TrimBlanks(lines[k].text));
+  return IsAnswerText(answer, n);
 }
 
 // The count is checked before any line: three equations pasted where two are expected would

@@ -10,7 +10,6 @@
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/equation_reader.h"
-#include "core/text/messages.h"
 #include "core/text/unknowns.h"
 
 namespace solver {
@@ -131,25 +130,6 @@ std::string SystemText(const CoefficientStore& store) {
       line = EquationLine(store, row, true, no_number);
     }
     text += line + "\n";
-  }
-  return text;
-}
-
-std::string AnswerText(const SolveOutcome& outcome) {
-  switch (outcome.verdict) {
-    case Verdict::kInfinite:
-      return std::string(messages::kInfinitelyMany) + "\n";
-    case Verdict::kInconsistent:
-      return std::string(messages::kNoSolution) + "\n";
-    case Verdict::kUnique:
-      break;
-  }
-  std::string text;
-  const auto unknowns = outcome.Unknowns();
-  for (std::size_t k = 0; k < unknowns.size(); ++k) {
-    if (!unknowns[k]) continue;
-    text += std::string(kUnknownNames[k]) + std::string(kAnswerEquals) +
-            SingleToText(*unknowns[k]) + "\n";
   }
   return text;
 }

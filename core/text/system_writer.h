@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/solver/coefficient_store.h"
-#include "core/solver/solve_outcome.h"
 
 namespace solver {
 
@@ -20,12 +19,5 @@ namespace solver {
 // would read as part of the equation ("- 1", "2y + 3" for x), the row's texts that are no number
 // end in "?" ("- 1?·x"), so that nothing that is no number pastes back as one.
 std::string SystemText(const CoefficientStore& store);
-
-// Between an unknown and its value in an answer line, as copying writes it and pasting knows it.
-inline constexpr std::string_view kAnswerEquals = " = ";
-
-// What the window shows of an answer, one line each: "x = 1,1428572\n", "y = ...\n"
-// (, "z = ...\n") for a unique solution, else the verdict's sentence and a line break.
-std::string AnswerText(const SolveOutcome& outcome);
 
 }  // namespace solver

@@ -1,284 +1,94 @@
 #include "core/text/working_text.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-#include <optional>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "core/solver/failure.h"
+#include "core/exact/rational_text.h"
+#include "core/solver/exact_comparison.h"
+#include "core/solver/exact_entries.h"
 #include "core/solver/numbers.h"
-#include "core/text/failure_report.h"
-#include "core/text/messages.h"
-#include "core/text/quoting.h"
-#include "core/text/utf8.h"
+#include "core/text/computed_working.h"
+#include "core/text/exact_notes.h"
+#include "core/text/exact_working.h"
+#include "core/text/monospace.h"
+#include "core/text/system_writer.h"
+#include "core/text/unknowns.h"
+#include "core/text/wording.h"
 
 namespace solver {
 namespace {
 
-// Every text of the working window. "{}" stands for what is filled in.
 constexpr std::string_view kTitle = "Ход на решението по правилото на Крамер";
 constexpr std::string_view kNotSolvedYet =
     "Системата още не е решавана: натиснете „реши системата“.";
-constexpr std::string_view kMatrix = "Разширената матрица на системата:";
-constexpr std::string_view kDeterminants =
-    "Детерминантите се пресмятат с двойна точност и се съхраняват с единична точност:";
-constexpr std::string_view kStoredInSingle = "(единична точност)";
-constexpr std::string_view kUnique = "D = {} ≠ 0, следователно системата има единствено решение.";
-constexpr std::string_view kSubnormal = "D е субнормално число: много малко, но не е нула.";
-constexpr std::string_view kQuotients =
-    "Неизвестните са частни на съхранените детерминанти, закръглени до единична точност:";
-constexpr std::string_view kAllZero = "D = 0 и {} = 0, следователно:";
-constexpr std::string_view kNotAllZero = "D = 0, но {}, следователно:";
-constexpr std::string_view kAnd = " и ";
-constexpr std::string_view kStopped = "Решаването спря:";
-constexpr std::string_view kProductOverflow =
-    "Произведението {} излиза извън обхвата на двойната точност.";
-constexpr std::string_view kSumOverflow =
-    "Сборът на членовете на {} излиза извън обхвата на двойната точност.";
-constexpr std::string_view kStoredOverflow =
-    "Стойността на {} излиза извън обхвата на единичната точност.";
-constexpr std::string_view kQuotientOverflow =
-    "Частното {} излиза извън обхвата на единичната точност.";
+constexpr std::string_view kSystem = "Системата:";
+constexpr std::string_view kComputed =
+    "Как пресмята самата програма (с двойна и единична точност):";
+constexpr std::string_view kNearest =
+    "{} е числото с единична точност, най-близко до точната стойност {}.";
+constexpr std::string_view kStepsAway =
+    "{} е на {} от числото с единична точност, най-близко до точната стойност {} ({}).";
+constexpr std::string_view kWhyAway = "Разликите идват от закръглянето:";
+constexpr std::string_view kVerdictDiffers =
+    "Точният отговор е друг ({}), защото програмата смята със закръглени числа:";
 
-// Past this many columns an expression goes on on the next line; only a single piece longer than
-// a line (a long entry) makes a longer one.
-constexpr std::size_t kLineWidth = 100;
-
-std::string Fill(std::string_view pattern, std::string_view value) {
-  const std::size_t at = pattern.find("{}");
-  std::string text(pattern.substr(0, at));
-  text += value;
-  text += pattern.substr(at + 2);
-  return text;
+std::string Steps(std::int64_t steps) {
+  return steps == 1 ? "1 стъпка" : std::to_string(steps) + " стъпки";
 }
 
-// The columns a monospaced font gives a text: formatting marks (the isolates around a quoted
-// text, direction and zero-width marks typed in one) and combining accents take none.
-std::size_t Width(std::string_view text) {
-  std::size_t width = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Step step = DecodeUtf8(text, at);
-    const char32_t code = step.code;
-    at += step.length;
-    const bool zero_width =
-        (code >= 0x0300 && code <= 0x036F) || (code >= 0x200B && code <= 0x200F) ||
-        (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
-    if (!zero_width) ++width;
+// How each computed unknown relates to its exact value, or why the verdicts differ.
+void AppendRelation(std::string& out, const CoefficientStore& store, const SolveTrace& trace,
+                    const ExactAnswer& exact) {
+  const ExactComparison comparison = CompareWithExact(store, trace, exact);
+  const SolveOutcome& outcome = *trace.outcome;
+  if (comparison.verdicts_differ) {
+    out += Fill(kVerdictDiffers, ExactAnswerPhrase(exact)) + '\n';
+    out += RoundingCausesText(store, comparison.causes);
+    return;
   }
-  return width;
-}
-
-// A negative value inside an expression stands in parentheses: "1·(-1)", "- (-2)", "7 / (-7)".
-std::string Operand(std::string text) { return text.starts_with('-') ? "(" + text + ")" : text; }
-
-// An entry as the solve used it; one it never converted, because it stopped first or because the
-// text is no number, as typed.
-std::string Cell(const CoefficientStore& store, const SolveTrace& trace, int row, int column) {
-  for (const SolveTrace::EntryValue& entry : trace.entries) {
-    if (entry.row == row && entry.column == column) return DoubleToText(entry.value);
-  }
-  const CoefficientEntry& entry = store.EntryAt(row, column);
-  return entry.IsSet() ? QuotedText(entry.Text()) : "0";
-}
-
-void AppendMatrix(std::string& out, const CoefficientStore& store, const SolveTrace& trace) {
-  const int n = store.n();
-  std::vector<std::vector<std::string>> cells;
-  std::vector<std::size_t> widths(static_cast<std::size_t>(n + 1), 0);
-  for (int row = 1; row <= n; ++row) {
-    std::vector<std::string>& line = cells.emplace_back();
-    for (int column = 1; column <= n + 1; ++column) {
-      line.push_back(Cell(store, trace, row, column));
-      std::size_t& width = widths[static_cast<std::size_t>(column - 1)];
-      width = std::max(width, Width(line.back()));
+  if (outcome.verdict != Verdict::kUnique) return;
+  const auto unknowns = outcome.Unknowns();
+  bool any_away = false;
+  for (std::size_t k = 0; k < comparison.steps.size(); ++k) {
+    const std::string computed =
+        std::string(kUnknownNames[k]) + " = " + SingleToText(unknowns[k].value());
+    const std::string exact_value = FractionText(exact.unknowns[k]);
+    if (comparison.steps[k] == 0) {
+      out += Fill(Fill(kNearest, computed), exact_value) + '\n';
+      continue;
     }
+    any_away = true;
+    out += Fill(Fill(Fill(Fill(kStepsAway, computed), Steps(comparison.steps[k])), exact_value),
+                SingleToText(exact.unknowns[k].NearestSingle())) +
+           '\n';
   }
-  for (const std::vector<std::string>& line : cells) {
-    out += "  ";
-    for (std::size_t column = 0; column < line.size(); ++column) {
-      if (column > 0) out += column + 1 == line.size() ? " | " : "  ";
-      out.append(widths[column] - Width(line[column]), ' ');
-      out += line[column];
-    }
-    out += '\n';
+  if (any_away) {
+    out += std::string(kWhyAway) + '\n';
+    out += RoundingCausesText(store, comparison.causes);
   }
-}
-
-// `lead` and the pieces joined by spaces, broken before a piece that would carry the line past
-// kLineWidth; a continued line is indented to stand under the first piece.
-void AppendWrapped(std::string& out, std::string_view lead,
-                   const std::vector<std::string>& pieces) {
-  const std::string indent(Width(lead), ' ');
-  std::string line(lead);
-  bool holds_piece = false;
-  for (const std::string& piece : pieces) {
-    if (holds_piece && Width(line) + 1 + Width(piece) > kLineWidth) {
-      out += line + '\n';
-      line = indent;
-      holds_piece = false;
-    }
-    if (holds_piece) line += ' ';
-    line += piece;
-    holds_piece = true;
-  }
-  out += line + '\n';
-}
-
-// A term's sign before it: the first term of a sum stands alone unless it is subtracted.
-std::string Signed(const SolveTrace::Term& term, bool first, std::string text) {
-  if (first) return term.added ? text : "- " + text;
-  return (term.added ? "+ " : "- ") + text;
-}
-
-std::string Factors(const SolveTrace::Term& term) {
-  std::string text;
-  for (const SolveTrace::EntryValue& factor : term.factors) {
-    if (!text.empty()) text += "·";
-    text += Operand(DoubleToText(factor.value));
-  }
-  return text;
-}
-
-std::string NameOf(Quantity quantity) { return std::string(QuantityName(quantity)); }
-
-// The terms with the entries put in, their products, the double value and the stored single. A
-// term without a product is the one a failure cut short: it shows the factors it took, then the
-// entry that failed, then "…" for those it never reached.
-void AppendDeterminant(std::string& out, const CoefficientStore& store, const SolveTrace& trace,
-                       const SolveTrace::Determinant& determinant) {
-  std::vector<std::string> terms;
-  std::vector<std::string> products;
-  bool any_product = false;
-  for (const SolveTrace::Term& term : determinant.terms) {
-    const bool first = terms.empty();
-    std::string factors = Factors(term);
-    if (!term.product) {
-      std::size_t shown = term.factors.size();
-      if (const auto entry = trace.failure ? trace.failure->entry() : std::nullopt) {
-        if (!factors.empty()) factors += "·";
-        factors += Cell(store, trace, entry->row, entry->column);
-        ++shown;
-      }
-      if (shown < static_cast<std::size_t>(store.n())) factors += factors.empty() ? "…" : "·…";
-    }
-    terms.push_back(Signed(term, first, factors));
-    products.push_back(
-        Signed(term, first, term.product ? Operand(DoubleToText(*term.product)) : "…"));
-    any_product = any_product || term.product.has_value();
-  }
-  const std::string name = NameOf(determinant.quantity);
-  const std::string continued = std::string(Width(name), ' ') + " = ";
-  AppendWrapped(out, name + " = ", terms);
-  if (any_product) AppendWrapped(out, continued, products);
-  if (!determinant.value) return;
-  std::string value = DoubleToText(*determinant.value);
-  if (determinant.stored && static_cast<double>(*determinant.stored) != *determinant.value) {
-    value += " ≈ " + SingleToText(*determinant.stored) + " " + std::string(kStoredInSingle);
-  }
-  out += continued + value + '\n';
-}
-
-// A quotient rounded to single precision reads "≈"; one that is exact, "=". The product of two
-// singles is exact in double precision, so it tells the two apart.
-void AppendQuotient(std::string& out, const SolveTrace::Quotient& quotient) {
-  const std::string unknown = NameOf(quotient.unknown);
-  out += unknown + " = D" + unknown + " / D = " + SingleToText(quotient.numerator) + " / " +
-         Operand(SingleToText(quotient.denominator));
-  if (quotient.value) {
-    const bool exact = static_cast<double>(*quotient.value) * quotient.denominator ==
-                       static_cast<double>(quotient.numerator);
-    out += (exact ? " = " : " ≈ ") + SingleToText(*quotient.value);
-  }
-  out += '\n';
-}
-
-void AppendUnique(std::string& out, const SolveTrace& trace) {
-  const float d = trace.quotients.front().denominator;
-  out += Fill(kUnique, SingleToText(d)) + '\n';
-  if (std::fpclassify(d) == FP_SUBNORMAL) out += std::string(kSubnormal) + '\n';
-  out += std::string(kQuotients) + '\n';
-  for (const SolveTrace::Quotient& quotient : trace.quotients) AppendQuotient(out, quotient);
-}
-
-// "a", "a и b", "a, b и c".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) text += k + 1 == items.size() ? std::string(kAnd) : std::string(", ");
-    text += items[k];
-  }
-  return text;
-}
-
-// The verdict of a zero D, from the stored column determinants; a negative zero is zero.
-void AppendZeroD(std::string& out, const SolveTrace& trace, Verdict verdict) {
-  std::string names;
-  std::vector<std::string> not_zero;
-  for (std::size_t k = 1; k < trace.determinants.size(); ++k) {
-    const SolveTrace::Determinant& column = trace.determinants[k];
-    const std::string name = NameOf(column.quantity);
-    names += (names.empty() ? "" : " = ") + name;
-    const float stored = column.stored.value_or(0);
-    if (stored != 0) not_zero.push_back(name + " = " + SingleToText(stored) + " ≠ 0");
-  }
-  if (verdict == Verdict::kInfinite) {
-    out += Fill(kAllZero, names) + '\n';
-    out += std::string(messages::kInfinitelyMany) + '\n';
-  } else {
-    out += Fill(kNotAllZero, Listed(not_zero)) + '\n';
-    out += std::string(messages::kNoSolution) + '\n';
-  }
-}
-
-// What went out of range, where the failure report names only the quantity: the step that
-// failed, and for a product the factors it took, which the failing determinant's last term holds.
-std::optional<std::string> OverflowDetail(const SolveTrace& trace) {
-  const Failure& failure = *trace.failure;
-  if (failure.kind() != FailureKind::kOverflow || !failure.quantity()) return std::nullopt;
-  const std::string name = NameOf(*failure.quantity());
-  switch (failure.step()) {
-    case FailedStep::kQuotient:
-      return Fill(kQuotientOverflow, "D" + name + " / D");
-    case FailedStep::kProduct:
-      return Fill(kProductOverflow, Factors(trace.determinants.back().terms.back()));
-    case FailedStep::kSum:
-      return Fill(kSumOverflow, name);
-    case FailedStep::kStore:
-      return Fill(kStoredOverflow, name);
-    case FailedStep::kConversion:
-    case FailedStep::kCall:
-      break;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
-std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace) {
+std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
+                        const ExactAnswer* exact) {
   std::string out = std::string(kTitle) + "\n\n";
   if (trace == nullptr) return out + std::string(kNotSolvedYet) + '\n';
 
-  out += std::string(kMatrix) + '\n';
-  AppendMatrix(out, store, *trace);
-  out += '\n' + std::string(kDeterminants) + '\n';
-  for (const SolveTrace::Determinant& determinant : trace->determinants) {
-    out += '\n';
-    AppendDeterminant(out, store, *trace, determinant);
+  out += std::string(kSystem) + '\n';
+  const std::string system = SystemText(store);
+  for (std::size_t at = 0; at < system.size();) {
+    const std::size_t end = system.find('\n', at);
+    out += "  " + system.substr(at, end - at) + '\n';
+    at = end + 1;
   }
-  if (!trace->quotients.empty()) {
-    out += '\n';
-    AppendUnique(out, *trace);
-  } else if (trace->outcome) {
-    out += '\n';
-    AppendZeroD(out, *trace, trace->outcome->verdict);
-  }
-  if (trace->failure) {
-    out += '\n' + std::string(kStopped) + '\n';
-    if (const auto detail = OverflowDetail(*trace)) out += *detail + '\n';
-    out += FailureReportText(*trace->failure) + '\n';
+  if (exact != nullptr) out += '\n' + ExactWorkingText(store, ExactSystemOf(store), *exact);
+
+  out += "\n" + std::string(kComputed) + "\n\n";
+  out += ComputedWorkingText(store, *trace);
+  if (exact != nullptr && trace->outcome) {
+    std::string relation;
+    AppendRelation(relation, store, *trace, *exact);
+    if (!relation.empty()) out += '\n' + WrapWords(relation);
   }
   return out;
 }

@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/solve_trace.h"
 
 namespace solver {
 
-// How the last solve went, in Bulgarian, as plain text for the working window. `store` holds the
-// entries as they were at that solve; `trace` is null before any solve. Columns are aligned with
-// spaces for a monospaced font, and every value shown is one the solve used or stored: the text
-// is read off the trace, never computed again.
-std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace);
+// How the last solve went, in Bulgarian, as plain text for the working window: the system; its
+// determinants and answer worked out exactly, as a student of Cramer's rule follows them; then
+// how the program computed (double terms, stored singles, quotients) and how each computed
+// unknown relates to the exact answer. `store` holds the entries as they were at that solve;
+// `trace` is null before any solve; `exact` is the exact answer of those entries, null where an
+// entry has none (a text that is no number).
+std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
+                        const ExactAnswer* exact);
 
 }  // namespace solver

@@ -2,6 +2,8 @@
 
 namespace solver {
 
+void FormServices::SetDescription(std::string_view, std::string_view) {}
+
 std::optional<std::string> FormServices::PromptToEdit(std::string_view, std::string_view,
                                                       std::string_view) {
   throw Failure::RefusedCall("PromptToEdit");

@@ -17,6 +17,9 @@ class FormServices {
 
   // Captions set before a prompt opens are seen while it waits.
   virtual void SetCaption(std::string_view label, std::string_view text) = 0;
+  // What a label's tooltip and accessible description say of it, beyond its caption; the empty
+  // text for nothing. A runtime without tooltips may ignore it.
+  virtual void SetDescription(std::string_view label, std::string_view text);
   // Modal to the window, the field empty; the typed text, or the empty text when cancelled.
   virtual std::string PromptForText(std::string_view prompt, std::string_view title) = 0;
   // Modal, one OK button and no icon; returns once dismissed.

@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/solver/exact_comparison.h"
+#include "core/solver/exact_entries.h"
 #include "core/solver/numbers.h"
+#include "core/text/answer_text.h"
+#include "core/text/exact_notes.h"
 #include "core/text/messages.h"
 
 namespace solver {
@@ -43,25 +47,58 @@ void SolverWindow::EnterCoefficients() {
 }
 
 void SolverWindow::SolveSystem() {
-  last_solve_.emplace(LastSolve{store_, {}});
+  // The exact answer does not depend on the rounded solve, so the working has it also where that
+  // solve fails by going out of range.
+  last_solve_.emplace(LastSolve{store_, {}, ExactAnswerOf(store_)});
   // Everything that can fail happens here, before anything on the screen changes.
   const SolveOutcome outcome = solver_.Solve(store_, &last_solve_->trace);
   results_shown_ = true;
   switch (outcome.verdict) {
     case Verdict::kInfinite:
       services_.ShowMessage(messages::kInfinitelyMany, messages::kResultTitle);
-      return;
+      break;
     case Verdict::kInconsistent:
       services_.ShowMessage(messages::kNoSolution, messages::kResultTitle);
-      return;
-    case Verdict::kUnique: {
-      const auto unknowns = outcome.Unknowns();
-      for (std::size_t k = 0; k < layout_.result_labels.size(); ++k) {
-        services_.SetCaption(layout_.result_labels[k], SingleToText(unknowns[k].value()));
-      }
-      return;
-    }
+      break;
+    case Verdict::kUnique:
+      labels_solve_ = *last_solve_;
+      ShowResults();
+      break;
   }
+  // Every entry is a number once the solve has an outcome, so the exact answer is there.
+  const ExactAnswer& exact = last_solve_->exact.value();
+  const ExactComparison comparison = CompareWithExact(store_, last_solve_->trace, exact);
+  if (comparison.Disagree()) {
+    services_.ShowMessage(DisagreementWarning(store_, outcome, exact, comparison),
+                          messages::kWarningTitle);
+  }
+}
+
+void SolverWindow::ShowExact(bool exact) {
+  exact_shown_ = exact;
+  if (labels_solve_) ShowResults();
+}
+
+// The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
+// label's description.
+void SolverWindow::ShowResults() {
+  const auto unknowns = labels_solve_->trace.outcome->Unknowns();
+  const ExactAnswer& exact = labels_solve_->exact.value();
+  for (std::size_t k = 0; k < layout_.result_labels.size(); ++k) {
+    const float value = unknowns[k].value();
+    services_.SetCaption(layout_.result_labels[k],
+                         exact_shown_ ? ExactCaption(k, exact) : SingleToText(value));
+    services_.SetDescription(layout_.result_labels[k], AnswerLine(k, value, &exact));
+  }
+}
+
+void SolverWindow::ClearResults() {
+  for (const auto& label : layout_.result_labels) {
+    services_.SetCaption(label, "");
+    services_.SetDescription(label, "");
+  }
+  labels_solve_.reset();
+  results_shown_ = false;
 }
 
 void SolverWindow::ClearDisplay() {
@@ -72,16 +109,14 @@ void SolverWindow::ClearDisplay() {
   }
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
-  for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
-  results_shown_ = false;
+  ClearResults();
 }
 
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   store_.SetText(row, column, std::move(text));
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());
-  for (const auto& label : layout_.result_labels) services_.SetCaption(label, "");
-  results_shown_ = false;
+  ClearResults();
 }
 
 const SolveOutcome* SolverWindow::answer() const {

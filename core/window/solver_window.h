@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/window/form_services.h"
@@ -32,11 +33,12 @@ class SolverWindow {
   // results were cleared.
   const SolveOutcome* answer() const;
 
-  // The entries as they were at the last solve and what that solve computed; none before the
-  // first solve.
+  // The entries as they were at the last solve, what that solve computed, and their exact
+  // answer (none where an entry has no exact value); none before the first solve.
   struct LastSolve {
     CoefficientStore store;
     SolveTrace trace;
+    std::optional<ExactAnswer> exact;
   };
   const std::optional<LastSolve>& last_solve() const { return last_solve_; }
 
@@ -44,12 +46,24 @@ class SolverWindow {
   // results on screen belong to the old system, so they are cleared.
   void ReplaceEntry(int row, int column, std::string text);
 
+  // Whether the result labels show the exact values (fractions) instead of the computed
+  // decimals; the results on screen are shown again the new way. Each window opens with the
+  // decimals.
+  void ShowExact(bool exact);
+  bool exact_shown() const { return exact_shown_; }
+
  private:
+  void ShowResults();
+  void ClearResults();
+
   FormServices& services_;
   WindowLayout layout_;
   CoefficientStore store_;
   CramerSolver solver_;
   bool results_shown_ = false;
+  bool exact_shown_ = false;
+  // The solve whose unknowns the result labels show; none while they are empty.
+  std::optional<LastSolve> labels_solve_;
   std::optional<LastSolve> last_solve_;
 };
 

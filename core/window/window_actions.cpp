@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/solver/numbers.h"
+#include "core/text/answer_text.h"
 #include "core/text/messages.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
@@ -47,15 +48,20 @@ void WindowActions::CopySystem() {
   // The answer stands apart from the equations, as on a worksheet.
   if (const SolveOutcome* answer = window_.answer()) {
     text += '\n';
-    text += AnswerText(*answer);
+    const auto& exact = window_.last_solve()->exact;
+    text += AnswerText(*answer, exact ? &*exact : nullptr);
   }
   services_.SetClipboardText(text);
 }
 
+void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
+
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  services_.ShowText(messages::kWorkingTitle, last ? WorkingText(last->store, &last->trace)
-                                                   : WorkingText(window_.store(), nullptr));
+  services_.ShowText(
+      messages::kWorkingTitle,
+      last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
+           : WorkingText(window_.store(), nullptr, nullptr));
 }
 
 }  // namespace solver

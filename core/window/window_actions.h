@@ -22,6 +22,9 @@ class WindowActions {
   void CopySystem();
   // How the last solve went.
   void ShowWorking();
+  // The result labels between the computed decimals and the exact values, as a calculator's
+  // fraction key does.
+  void ToggleExact();
 
  private:
   FormServices& services_;

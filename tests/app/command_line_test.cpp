@@ -181,6 +181,7 @@ TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
     int n;
     std::vector<std::string> entries;
     const char* answer;
+    const char* warning = "";  // on standard error, where the exact answer is another
   } kSystems[] = {
       {3,
        {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"},
@@ -191,7 +192,9 @@ TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
       // D is 1 exactly, but 1e17 + 1 is 1e17 in double precision, so D evaluates to 0.
       {3,
        {"1E17", "1", "1E17", "1", "0", "1", "1", "1", "1", "0", "1", "1"},
-       "Системата няма решение!\n"},
+       "Системата няма решение!\n",
+       "Внимание: точният отговор е x = -99999999999999999, y = -99999999999999999, z = "
+       "100000000000000000; показаният отговор идва от пресмятане със закръглени числа.\n"},
       {2, {"3", "0", "1", "0", "3", "2"}, "x = 0,33333334\ny = 0,6666667\n"},
       // 16777217 has no single: Dx is stored as 16777216.
       {2, {"1", "0", "16777217", "0", "1", "0"}, "x = 16777216\ny = 0\n"},
@@ -208,7 +211,7 @@ TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
         RunProgram(system.n == 3 ? SOLVER_TRISOLVE : SOLVER_BISOLVE, arguments);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out, system.answer);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, system.warning);
   }
 }
 

@@ -58,6 +58,9 @@ class FakeServices : public FormServices {
   void SetCaption(std::string_view label, std::string_view text) override {
     captions[std::string(label)] = std::string(text);
   }
+  void SetDescription(std::string_view label, std::string_view text) override {
+    descriptions[std::string(label)] = std::string(text);
+  }
   std::string PromptForText(std::string_view prompt, std::string_view title) override {
     // A cancelled prompt of this kind gives the empty text.
     return Answered(prompt, title, std::nullopt).value_or("");
@@ -91,6 +94,14 @@ class FakeServices : public FormServices {
     for (const std::string& label : layout_.result_labels) shown.push_back(Caption(label));
     return shown;
   }
+  std::vector<std::string> ResultDescriptions() const {
+    std::vector<std::string> shown;
+    for (const std::string& label : layout_.result_labels) {
+      const auto found = descriptions.find(label);
+      shown.push_back(found == descriptions.end() ? std::string() : found->second);
+    }
+    return shown;
+  }
   // What the index labels showed at each prompt, in order.
   std::vector<std::string> IndexesAtEachPrompt() const {
     std::vector<std::string> indexes;
@@ -100,6 +111,7 @@ class FakeServices : public FormServices {
 
   std::deque<Answer> answers;
   std::map<std::string, std::string> captions;
+  std::map<std::string, std::string> descriptions;
   std::vector<Prompt> prompts;
   std::vector<Shown> messages;
   std::vector<Shown> texts;

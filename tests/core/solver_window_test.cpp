@@ -204,6 +204,103 @@ TEST_F(SolverWindowTest, ResultsSurviveANewEntryRun) {
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"1", "2"}));
 }
 
+// After the usual results or message, a second box warns where the exact answer is another,
+// and only then: the verdict mended by the ranks agrees with the exact one, and answers that
+// differ only in the last digits get no warning.
+TEST_F(SolverWindowTest, WarnsWhereTheExactAnswerIsAnother) {
+  const struct {
+    const char* name;
+    int n;
+    std::vector<Answer> entries;
+    std::vector<std::string> titles;  // of the boxes shown, in order
+    const char* warning_start;        // the warning's first line, if one comes
+  } kCases[] = {
+      {"rounding says none, exactly infinitely many",
+       2,
+       {"0,1", "0,2", "0,3", "0,3", "0,6", "0,9"},
+       {"РЕЗУЛТАТ:", "ВНИМАНИЕ:"},
+       "Точният отговор е: системата има безброй решения.\n"},
+      {"rounding solves, exactly none",
+       3,
+       {"1", "1", "1", "1", "0,1", "0,2", "0,3", "0,6", "0,3", "0,4", "0,5", "1,2"},
+       {"ВНИМАНИЕ:"},
+       "Точният отговор е: системата няма решение.\n"},
+      {"rounding says none, exactly one",
+       2,
+       {"1E-30", "0", "1", "0", "1E-30", "1"},
+       {"РЕЗУЛТАТ:", "ВНИМАНИЕ:"},
+       "Точният отговор е: x = 1000000000000000000000000000000, y = "
+       "1000000000000000000000000000000.\n"},
+      {"the ranks mend the verdict",
+       3,
+       {"1", "1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "3"},
+       {"РЕЗУЛТАТ:"},
+       nullptr},
+      {"the last digits only",
+       3,
+       {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"},
+       {},
+       nullptr},
+      {"a step away", 2, {"0,1", "0,2", "0,7", "0,3", "0,9", "1,1"}, {}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Open(c.n);
+    Enter(c.entries);
+    Solve();
+    std::vector<std::string> titles;
+    for (const Shown& message : services_->messages) titles.push_back(message.title);
+    EXPECT_EQ(titles, c.titles);
+    if (c.warning_start == nullptr) continue;
+    ASSERT_FALSE(services_->messages.empty());
+    const std::string& warning = services_->messages.back().text;
+    EXPECT_TRUE(warning.starts_with(c.warning_start)) << warning;
+    EXPECT_NE(warning.find("закръгл"), std::string::npos) << warning;
+    EXPECT_TRUE(warning.ends_with("Подробностите са в „покажи изчисленията“.")) << warning;
+  }
+}
+
+// The result labels switch between the decimals and the exact values, and say both in their
+// descriptions; a window opens with the decimals.
+TEST_F(SolverWindowTest, ResultsShowTheExactValuesOnRequest) {
+  Open(3);
+  EXPECT_FALSE(window_->exact_shown());
+  Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+  Solve();
+  EXPECT_EQ(services_->Results(),
+            (std::vector<std::string>{"1,1428572", "2,0714285", "2,7857144"}));
+  const std::vector<std::string> both = {"x = 1,1428572 (точно 8/7)", "y = 2,0714285 (точно 29/14)",
+                                         "z = 2,7857144 (точно 39/14)"};
+  EXPECT_EQ(services_->ResultDescriptions(), both);
+  window_->ShowExact(true);
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"8/7", "29/14", "39/14"}));
+  EXPECT_EQ(services_->ResultDescriptions(), both);
+  window_->ShowExact(false);
+  EXPECT_EQ(services_->Results(),
+            (std::vector<std::string>{"1,1428572", "2,0714285", "2,7857144"}));
+
+  // Chosen before a solve, it holds for the next; an integer is written once.
+  window_->ShowExact(true);
+  Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"});
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"8/7", "29/14", "39/14"}));
+  Solve();
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(services_->ResultDescriptions(), (std::vector<std::string>{"x = 1", "y = 2", "z = 3"}));
+
+  // Where rounding gives an answer and the exact one has none, the labels show a dash.
+  Enter({"1", "1", "1", "1", "0,1", "0,2", "0,3", "0,6", "0,3", "0,4", "0,5", "1,2"});
+  Solve();
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"—", "—", "—"}));
+  EXPECT_EQ(services_->ResultDescriptions()[0],
+            "x = 2,8823037e+15 (точно: системата няма решение)");
+
+  Click([&] { window_->ClearDisplay(); });
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(services_->ResultDescriptions(), (std::vector<std::string>{"", "", ""}));
+  window_->ShowExact(false);
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"", "", ""}));
+}
+
 TEST_F(SolverWindowTest, CloseUnloadsTheWindow) {
   Open(2);
   Click([&] { window_->CloseWindow(); });

@@ -95,6 +95,20 @@ const AcceptedCase kAccepted[] = {
      2,
      "x + y = 1\nx + y = 2\n\nСистемата няма решение!\n",
      {"1", "1", "1", "1", "1", "2"}},
+    {"CopiedWithExactValues",
+     2,
+     "3x = 1\n3y = 2\n\nx = 0,33333334 (точно 1/3)\ny = 0,6666667 (точно 2/3)\n",
+     {"3", "0", "1", "0", "3", "2"}},
+    {"CopiedWithTheExactVerdictBeside",
+     2,
+     "0,1x + 0,2y = 0,3\n0,3x + 0,6y = 0,9\n\nСистемата няма решение!\n"
+     "Точно: системата има безброй решения.\n",
+     {"0,1", "0,2", "0,3", "0,3", "0,6", "0,9"}},
+    {"CopiedWithoutAnExactAnswer",
+     2,
+     "x + y = 1\nx - y = 0\n\nx = 1 (точно: системата няма решение)\ny = 2 (точно: системата "
+     "няма решение)\n",
+     {"1", "1", "1", "1", "-1", "0"}},
 };
 
 TEST(ReadSystemTest, ReadsBothFormsAsTheyWereTyped) {

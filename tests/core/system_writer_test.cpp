@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
+#include "core/text/answer_text.h"
 #include "core/text/system_reader.h"
 
 namespace solver {

@@ -103,6 +103,38 @@ TEST_F(WindowActionsTest, CopyWritesTheAnswerOfTheEntriesAsTheyAre) {
   EXPECT_EQ(Copied(), "2x + abc·y = 8\nx - y = -1\n");
 }
 
+// Beside each decimal the exact value, or the exact verdict where it is another; what is copied
+// pastes back to the same system.
+TEST_F(WindowActionsTest, CopyWritesTheExactAnswerBeside) {
+  const struct {
+    std::vector<std::string> entries;
+    const char* copied;
+  } kCases[] = {
+      {{"3", "0", "1", "0", "3", "2"},
+       "3x = 1\n3y = 2\n\nx = 0,33333334 (точно 1/3)\ny = 0,6666667 (точно 2/3)\n"},
+      {{"0,1", "0,2", "0,3", "0,3", "0,6", "0,9"},
+       "0,1x + 0,2y = 0,3\n0,3x + 0,6y = 0,9\n\nСистемата няма решение!\n"
+       "Точно: системата има безброй решения.\n"},
+      {{"1E-30", "0", "1", "0", "1E-30", "1"},
+       "1E-30x = 1\n1E-30y = 1\n\nСистемата няма решение!\n"
+       "Точно: x = 1000000000000000000000000000000, y = 1000000000000000000000000000000.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.copied);
+    Enter(c.entries);
+    Solve();
+    services_.messages.clear();
+    const std::string copied = Copied();
+    EXPECT_EQ(copied, c.copied);
+    const CoefficientStore before = window_.store();
+    Enter({"0", "0", "0", "0", "0", "0"});
+    services_.clipboard = copied;
+    actions_.PasteSystem();
+    EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+    EXPECT_EQ(window_.store(), before);
+  }
+}
+
 // Paste fills every entry and clears the results, or says why not and changes nothing.
 TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
   Enter({"2", "3", "8", "1", "-1", "-1"});

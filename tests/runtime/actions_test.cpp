@@ -109,7 +109,8 @@ TEST_P(ActionsTest, CopyWritesTheSystemAndItsAnswer) {
   Keys(Qt::Key_C, Qt::ControlModifier);
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_EQ(copied, n() == 3 ? "x + y + z = 6\n2x - y + z = 3\nx + 2y - z = 2,5\n\n"
-                               "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n"
+                               "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\n"
+                               "z = 2,7857144 (точно 39/14)\n"
                              : "2x + 3y = 8\nx - y = -1\n\nx = 1\ny = 2\n");
   Keys(Qt::Key_V, Qt::ControlModifier);
   Keys(Qt::Key_C, Qt::ControlModifier);
