@@ -10,6 +10,7 @@
 
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
+#include "core/solver/exact_entries.h"
 #include "core/solver/numbers.h"
 
 namespace {
@@ -56,6 +57,29 @@ void BM_SingleToText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * values.size());
 }
 BENCHMARK(BM_SingleToText);
+
+// The exact answer of a typical system: what a click on "реши системата" adds to the rounded solve.
+void BM_ExactSolve3(benchmark::State& state) {
+  const solver::CoefficientStore store = Store(3);
+  for (auto _ : state) benchmark::DoNotOptimize(solver::ExactAnswerOf(store));
+}
+BENCHMARK(BM_ExactSolve3);
+
+// Twelve entries of 10,000 digits each (a pasted page of digits): the exact arithmetic's worst
+// case a user can make.
+void BM_ExactSolveLongEntries(benchmark::State& state) {
+  solver::EntryTexts texts;
+  for (int k = 0; k < 12; ++k) {
+    std::string text = std::to_string(k + 1) + ",";
+    for (int digit = 0; text.size() < 10'001; ++digit)
+      text += static_cast<char>('0' + (digit * 7 + k) % 10);
+    texts.emplace_back(text);
+  }
+  const solver::CoefficientStore store = solver::CoefficientStore::FromTexts(3, texts);
+  for (auto _ : state) benchmark::DoNotOptimize(solver::ExactAnswerOf(store));
+  state.SetLabel("12 entries of 10,000 digits");
+}
+BENCHMARK(BM_ExactSolveLongEntries);
 
 double Det3(const std::array<double, 12>& a, int c1, int c2, int c3) {
   auto at = [&](int row, int column) { return a[row * 4 + column]; };
@@ -114,6 +138,23 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto solve = reporter.times.find("BM_Solve3");
   const auto floor = reporter.times.find("BM_Floor");
+  // Targets for the exact answer, whose arithmetic grows with the digits typed.
+  const struct {
+    const char* name;
+    const char* what;
+    double target_ns;
+    const char* target;
+  } kTargets[] = {
+      {"BM_ExactSolve3", "exact solve of a typical system", 50'000, "under 50 us"},
+      {"BM_ExactSolveLongEntries", "exact solve of twelve 10,000-digit entries", 50'000'000,
+       "under 50 ms"},
+  };
+  for (const auto& target : kTargets) {
+    const auto found = reporter.times.find(target.name);
+    if (found == reporter.times.end()) continue;
+    std::printf("%s: %.1f us   target: %s   %s\n", target.what, found->second / 1000.0,
+                target.target, found->second < target.target_ns ? "met" : "NOT MET");
+  }
   if (solve != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
     const double ratio = solve->second / floor->second;
     std::printf(

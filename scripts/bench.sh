@@ -16,7 +16,7 @@ echo "== solver (Google Benchmark, repetitions interleaved)"
 "$build/bench/solver_bench" --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
   --benchmark_min_time=0.05 >"$build/solver_bench.txt" 2>/dev/null
 grep -E '_median ' "$build/solver_bench.txt" || true
-grep -E 'floor' "$build/solver_bench.txt" | tail -n 1 >"$build/summary.txt"
+grep -E 'floor|target:' "$build/solver_bench.txt" >"$build/summary.txt"
 
 xvfb=(xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset")
 echo "== start-up and idle memory"

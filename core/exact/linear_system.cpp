@@ -118,24 +118,75 @@ std::size_t ExactSystem::Index(int row, int column) const {
   return static_cast<std::size_t>((row - 1) * (n_ + 1) + (column - 1));
 }
 
-Rational Determinant(const ExactSystem& system, int replaced) {
+namespace {
+
+// Each row scaled by the least common multiple of its denominators: whole numbers, with which a
+// determinant needs no reduction to lowest terms until its end. Entries of thousands of digits
+// (their denominators powers of ten) make that the difference between milliseconds and far more.
+struct WholeRows {
+  std::vector<std::vector<mpz_class>> rows;
+  mpz_class scale = 1;  // the product of the rows' factors
+};
+
+WholeRows Whole(const ExactSystem& system) {
   const int n = system.n();
-  auto a = [&](int row, int column) -> const Rational& {
-    return system.At(row, column == replaced ? n + 1 : column);
+  WholeRows whole;
+  for (int row = 1; row <= n; ++row) {
+    mpz_class factor = 1;
+    for (int column = 1; column <= n + 1; ++column) {
+      mpz_lcm(factor.get_mpz_t(), factor.get_mpz_t(),
+              system.At(row, column).value().get_den_mpz_t());
+    }
+    std::vector<mpz_class>& line = whole.rows.emplace_back();
+    for (int column = 1; column <= n + 1; ++column) {
+      const mpq_class& value = system.At(row, column).value();
+      line.push_back(mpz_class(value.get_num() * mpz_class(factor / value.get_den())));
+    }
+    whole.scale *= factor;
+  }
+  return whole;
+}
+
+Rational Determinant(const WholeRows& whole, int n, int replaced) {
+  auto a = [&](int row, int column) -> const mpz_class& {
+    return whole.rows[static_cast<std::size_t>(row - 1)]
+                     [static_cast<std::size_t>((column == replaced ? n + 1 : column) - 1)];
   };
-  if (n == 2) return a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
-  return a(1, 1) * (a(2, 2) * a(3, 3) - a(2, 3) * a(3, 2)) -
-         a(1, 2) * (a(2, 1) * a(3, 3) - a(2, 3) * a(3, 1)) +
-         a(1, 3) * (a(2, 1) * a(3, 2) - a(2, 2) * a(3, 1));
+  mpz_class value;
+  if (n == 2) {
+    value = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+  } else {
+    value = a(1, 1) * (a(2, 2) * a(3, 3) - a(2, 3) * a(3, 2)) -
+            a(1, 2) * (a(2, 1) * a(3, 3) - a(2, 3) * a(3, 1)) +
+            a(1, 3) * (a(2, 1) * a(3, 2) - a(2, 2) * a(3, 1));
+  }
+  return Rational::FromGmp(mpq_class(value, whole.scale));
+}
+
+}  // namespace
+
+Rational Determinant(const ExactSystem& system, int replaced) {
+  return Determinant(Whole(system), system.n(), replaced);
 }
 
 ExactAnswer SolveExactly(const ExactSystem& system) {
   const int n = system.n();
   const auto size = static_cast<std::size_t>(n);
   ExactAnswer answer;
-  answer.D = Determinant(system);
+  const WholeRows whole = Whole(system);
+  answer.D = Determinant(whole, n, 0);
   for (int column = 1; column <= n; ++column) {
-    answer.column_determinants.push_back(Determinant(system, column));
+    answer.column_determinants.push_back(Determinant(whole, n, column));
+  }
+
+  // D not zero: one solution, both ranks n; no elimination is needed.
+  if (!answer.D.IsZero()) {
+    answer.verdict = Verdict::kUnique;
+    answer.coefficient_rank = answer.augmented_rank = n;
+    for (const Rational& column : answer.column_determinants) {
+      answer.unknowns.push_back(column / answer.D);
+    }
+    return answer;
   }
 
   Matrix augmented(size, std::vector<Rational>(size + 1));
@@ -151,14 +202,6 @@ ExactAnswer SolveExactly(const ExactSystem& system) {
   answer.augmented_rank = static_cast<int>(pivots.size());
   answer.coefficient_rank = 0;
   for (std::size_t pivot : pivots) answer.coefficient_rank += pivot < size ? 1 : 0;
-
-  if (!answer.D.IsZero()) {
-    answer.verdict = Verdict::kUnique;
-    for (const Rational& column : answer.column_determinants) {
-      answer.unknowns.push_back(column / answer.D);
-    }
-    return answer;
-  }
 
   if (answer.coefficient_rank < answer.augmented_rank) {
     answer.verdict = Verdict::kInconsistent;

@@ -74,6 +74,11 @@ Rational Rational::FromDouble(double value) {
   return Rational(mpq_class(value));
 }
 
+Rational Rational::FromGmp(mpq_class value) {
+  value.canonicalize();
+  return Rational(std::move(value));
+}
+
 double Rational::NearestDouble() const {
   if (IsZero()) return 0.0;
   const double magnitude = RoundToBinary(abs(value_), 53, -1074, 1023);

@@ -21,6 +21,8 @@ class Rational {
   static Rational FromDecimal(bool negative, std::string_view digits, std::int64_t exponent);
   // The exact value of a finite binary number (every double and single has one).
   static Rational FromDouble(double value);
+  // The value of GMP's rational, brought to lowest terms.
+  static Rational FromGmp(mpq_class value);
 
   friend Rational operator+(const Rational& a, const Rational& b) {
     return Rational(mpq_class(a.value_ + b.value_));

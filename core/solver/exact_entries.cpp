@@ -21,13 +21,17 @@ ExactSystem ExactSystemOf(const CoefficientStore& store) {
 }
 
 std::optional<ExactAnswer> ExactAnswerOf(const CoefficientStore& store) {
+  ExactSystem system(store.n());
   for (int row = 1; row <= store.n(); ++row) {
     for (int column = 1; column <= store.n() + 1; ++column) {
       const CoefficientEntry& entry = store.EntryAt(row, column);
-      if (entry.IsSet() && !ExactValue(entry.Text())) return std::nullopt;
+      if (!entry.IsSet()) continue;
+      std::optional<Rational> value = ExactValue(entry.Text());
+      if (!value) return std::nullopt;
+      system.At(row, column) = std::move(*value);
     }
   }
-  return SolveExactly(ExactSystemOf(store));
+  return SolveExactly(system);
 }
 
 }  // namespace solver

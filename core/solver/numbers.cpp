@@ -156,18 +156,21 @@ Rational ExactDecimal(const Decimal& decimal, double value) {
   return Rational::FromDecimal(decimal.negative, decimal.digits, decimal.exponent);
 }
 
-// A number's double and its exact value, or the failure of the text.
+// A number's double and, when asked for, its exact value; or the failure of the text. A decimal's
+// double needs no exact arithmetic, so a solve's conversions do without it.
 struct Reading {
   double value = 0;
   Rational exact;
 };
 
-Reading Read(std::string_view text, std::optional<EntryPlace> entry) {
+Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact) {
   NumberText number;
   if (!Parse(text, number)) Refuse(FailureKind::kConversion, text, entry);
   const double numerator = DecimalValue(number.numerator, text, entry);
+  if (!number.denominator) {
+    return {numerator, exact ? ExactDecimal(number.numerator, numerator) : Rational()};
+  }
   Reading reading{numerator, ExactDecimal(number.numerator, numerator)};
-  if (!number.denominator) return reading;
 
   const double denominator = DecimalValue(*number.denominator, text, entry);
   if (denominator == 0) {
@@ -185,12 +188,12 @@ Reading Read(std::string_view text, std::optional<EntryPlace> entry) {
 }  // namespace
 
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
-  return Read(text, entry).value;
+  return Read(text, entry, false).value;
 }
 
 std::optional<Rational> ExactValue(std::string_view text) {
   try {
-    return Read(text, std::nullopt).exact;
+    return Read(text, std::nullopt, true).exact;
   } catch (const Failure&) {
     return std::nullopt;
   }
