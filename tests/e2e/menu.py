@@ -2,21 +2,19 @@
 """The window's further actions through the accessibility interface, as a keyboard or
 screen-reader user reaches them: the context menu opened from the keyboard, one coefficient
 changed, a system pasted from the desktop clipboard, solved, copied back, and the working opened.
-usage: menu.py trisolve"""
+usage: menu.py PROGRAM-BINARY (trisolve)"""
 import subprocess
-import sys
 
 import pyatspi
 
 from gi.repository import GLib
 
-from drive import (PROGRAMS, RETURN_KEYSYM, SOLVE, application, fail, label_at, press, top_level,
-                   type_text, wait_for, walk)
+from harness import (RETURN_KEYSYM, Program, closed, fail, key, press, require_command, typed,
+                     wait_for, walk)
 
 MENU_KEYSYM = 0xFF67
 DOWN_KEYSYM = 0xFF54
 RIGHT_KEYSYM = 0xFF53
-COEFFICIENT_AT = {"a11": (64, 24)}  # Label1: Frame1 at (8, 8), the label at (56, 16) in it
 ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
          "покажи изчисленията"]
 PASTED = "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n"
@@ -58,12 +56,9 @@ class FocusWatch:
         return None
 
 
-def key(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-
-
-def open_menu(watch):
+def open_menu(window, watch):
     """The Menu key opens the context menu; Down walks its items, each heard by its name."""
+    window.wait_for_keyboard()
     watch.focused.clear()
     key(MENU_KEYSYM)
     key(DOWN_KEYSYM)
@@ -80,9 +75,9 @@ def open_menu(watch):
     wait_for("the first item again", lambda: (watch.item() or first).name == ITEMS[0] or None)
 
 
-def choose_item(watch, name):
+def choose_item(window, watch, name):
     """Down to the item with the name, then Enter; a submenu opens with Right."""
-    open_menu(watch)
+    open_menu(window, watch)
     for _ in range(ITEMS.index(name)):
         before = watch.item()
         key(DOWN_KEYSYM)
@@ -93,55 +88,48 @@ def choose_item(watch, name):
 
 
 def main():
-    program = sys.argv[1]
-    title, n, _, results_at = PROGRAMS[program]
-    app = wait_for(program, lambda: application(program))
-    window = wait_for("its window", lambda: next(
-        (w for w in top_level(app, pyatspi.ROLE_FRAME) if w.name == title), None))
+    require_command("xclip")
+    program = Program()
+    window = program.window
 
     watch = FocusWatch()
     # One coefficient, from the menu's submenu, through its own prompt.
-    choose_item(watch, ITEMS[0])
+    choose_item(window, watch, ITEMS[0])
     entry = wait_for("the entries' submenu", lambda: watch.item() if watch.item() is not None
                      and watch.item().name == "a11" else None)
     key(RETURN_KEYSYM)
-    prompt = wait_for("the prompt for a11", lambda: next(
-        iter(top_level(app, pyatspi.ROLE_DIALOG)), None))
+    prompt = program.dialog("the prompt for a11")
     if prompt.name != "промяна:":
         fail("the prompt is titled %r" % prompt.name)
-    type_text("5")
-    shown = wait_for("a11 to show 5", lambda: label_at(window, COEFFICIENT_AT["a11"]) == "5")
+    typed(prompt, "5")
+    shown = wait_for("a11 to show 5", lambda: window.coefficient(1, 1) == "5")
     print("changed %s: %s" % (entry.name, shown), flush=True)
 
     # A whole system from the clipboard, as a person writes it.
     clipboard(PASTED)
-    choose_item(watch, ITEMS[1])
-    wait_for("a11 to show the pasted 1",
-             lambda: label_at(window, COEFFICIENT_AT["a11"]) == "1")
-    press(window, SOLVE)
-    results = wait_for("the results", lambda: [label_at(window, at) for at in results_at]
-                       if label_at(window, results_at[-1]) else None)
+    choose_item(window, watch, ITEMS[1])
+    wait_for("a11 to show the pasted 1", lambda: window.coefficient(1, 1) == "1")
+    results = window.solve()
     if results != ["1,1428572", "2,0714285", "2,7857144"]:
         fail("results read %r" % results)
     print("pasted and solved: %s" % ", ".join(results), flush=True)
 
     # Copy: the system and its answer, on the desktop clipboard.
-    choose_item(watch, ITEMS[2])
+    choose_item(window, watch, ITEMS[2])
     copied = wait_for("the copied text", lambda: clipboard() if clipboard() == COPIED else None)
     print("copied %d lines" % copied.count("\n"), flush=True)
 
     # The working, in a window of its own that a screen reader reads.
-    choose_item(watch, ITEMS[3])
-    working = wait_for("the working", lambda: next(
-        (w for w in top_level(app, pyatspi.ROLE_DIALOG) if w.name == "Как е решена системата"),
-        None))
+    choose_item(window, watch, ITEMS[3])
+    working = program.dialog("the working", name="Как е решена системата")
     view = next(n for n in walk(working) if n.getRole() == pyatspi.ROLE_TEXT)
     text = view.queryText().getText(0, -1)
     if "x = Dx / D = 8 / 7" not in text:
         fail("the working reads %r" % text[:300])
     press(working, "Затвори")
-    wait_for("the working to close",
-             lambda: not working.getState().contains(pyatspi.STATE_SHOWING))
+    wait_for("the working to close", lambda: closed(working))
+
+    program.close()
     print("PASS: the menu's actions from the keyboard", flush=True)
 
 
