@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QStringView>
 #include <algorithm>
+#include <optional>
 
 #include "runtime/qt_text.h"
 
@@ -56,6 +58,39 @@ constexpr struct {
     // clang-format on
 };
 
+// Whether a known option takes a value; none for an option nobody knows.
+std::optional<bool> TakesValue(QStringView name) {
+  if (name == u"h" || name == u"help" || name == u"version") return false;
+  for (const auto& option : kQtOptions) {
+    if (name == ToQString(option.name)) return option.takes_value;
+  }
+  return std::nullopt;
+}
+
+// Which option the parser found without its value, or with a value it takes none of: Qt says so
+// only in an English sentence, so the arguments are read again here as the parser reads them.
+void FindValueMistake(const QStringList& options, QtCommandLine& read) {
+  for (qsizetype k = 1; k < options.size(); ++k) {
+    const QString& argument = options[k];
+    if (argument == u"--") return;
+    if (argument.size() < 2 || !argument.startsWith(u'-')) continue;
+    const QStringView word = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = word.indexOf(u'=');
+    const std::optional<bool> takes_value = TakesValue(equals < 0 ? word : word.left(equals));
+    if (!takes_value) continue;
+    if (*takes_value && equals < 0) {
+      if (k + 1 == options.size()) {
+        read.missing_value = ToUtf8(argument);
+        return;
+      }
+      ++k;  // the option's value, whatever it looks like
+    } else if (!*takes_value && equals >= 0) {
+      read.unexpected_value = ToUtf8(argument.left(argument.indexOf(u'=')));
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::string_view stop) {
@@ -82,7 +117,10 @@ QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::
   if (!parser.parse(options)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) read.unknown = ToUtf8(unknown.first());
-    read.error = ToUtf8(parser.errorText());
+    FindValueMistake(options, read);
+    if (read.unknown.empty() && read.missing_value.empty() && read.unexpected_value.empty()) {
+      read.error = ToUtf8(parser.errorText());
+    }
     return read;
   }
   if (!parser.positionalArguments().isEmpty()) {

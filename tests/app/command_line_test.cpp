@@ -51,7 +51,11 @@ TEST(CommandLineTest, HelpVersionAndUsageErrors) {
       {{"--frobnicate"}, 2, true, "непозната опция „frobnicate“"},
       {{"-x"}, 2, true, "непозната опция „x“"},
       {{"file.txt"}, 2, true, "неочакван аргумент „file.txt“"},
-      {{"-platform"}, 2, true, "trisolve: "},
+      {{"-platform"}, 2, true, "trisolve: опцията „-platform“ иска стойност; вижте"},
+      {{"-platform", "xcb", "-display"}, 2, true, "опцията „-display“ иска стойност"},
+      {{"-style", "--version=2", "-display"}, 2, true, "опцията „-display“ иска стойност"},
+      {{"--version=2"}, 2, true, "опцията „--version“ не приема стойност"},
+      {{"-reverse=1"}, 2, true, "опцията „-reverse“ не приема стойност"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.arguments.front());
@@ -103,10 +107,14 @@ std::string Quote(const std::string& argument) {
   return quoted + "'";
 }
 
-// The real program, with no display, its output captured.
+// Where a run's standard output or input goes instead of its file: a descriptor closed.
+const std::string kClosed = "&-";
+
+// The real program, with no display, its output captured. `output` and `input_from` name where
+// standard output goes and standard input comes from, instead of the files of the run.
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input = "", const std::string& environment = "",
-                         const std::string& output = "") {
+                         const std::string& output = "", const std::string& input_from = "") {
   // ctest runs the tests of this file side by side: each run has files of its own.
   static int runs = 0;
   const std::string base = ::testing::TempDir() + "/" +
@@ -116,8 +124,8 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
   std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " + Quote(program);
   for (const std::string& argument : arguments) command += " " + Quote(argument);
-  command +=
-      " <" + base + ".in >" + (output.empty() ? base + ".out" : output) + " 2>" + base + ".err";
+  command += " <" + (input_from.empty() ? base + ".in" : input_from) + " >" +
+             (output.empty() ? base + ".out" : output) + " 2>" + base + ".err";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(base + ".out"), Slurp(base + ".err")};
 }
@@ -157,11 +165,40 @@ TEST(ProgramTest, APlatformThatCannotStartSaysWhy) {
   EXPECT_NE(run.err.find("прозорецът не може да се отвори"), std::string::npos) << run.err;
 }
 
-// An answer that cannot be written is a failure.
-TEST(ProgramTest, SolveFailsWhenItsAnswerCannotBeWritten) {
-  const ProcessResult run =
-      RunProgram(SOLVER_BISOLVE, {"--solve", "2", "3", "8", "1", "-1", "-1"}, "", "", "/dev/full");
-  EXPECT_EQ(run.exit_code, 1);
+// A text that cannot be written is a failure, and says so where it can: the help, the version
+// and the answer of a solve, to a full disk or to a closed descriptor.
+TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+    const char* said;
+  } kCases[] = {
+      {{"--help"}, "/dev/full", "bisolve: текстът не може да се запише в стандартния изход\n"},
+      {{"--version"}, kClosed, "bisolve: текстът не може да се запише в стандартния изход\n"},
+      {{"--solve", "2", "3", "8", "1", "-1", "-1"},
+       "/dev/full",
+       "bisolve: отговорът не може да се запише в стандартния изход\n"},
+      {{"--solve", "2", "3", "8", "1", "-1", "-1"},
+       kClosed,
+       "bisolve: отговорът не може да се запише в стандартния изход\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.front() + " >" + c.output);
+    const ProcessResult run = RunProgram(SOLVER_BISOLVE, c.arguments, "", "", c.output);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, c.said);
+  }
+}
+
+// A standard input that cannot be read is no empty system: it says so.
+TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
+  for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
+    SCOPED_TRACE(input_from);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--solve"}, "", "", "", input_from);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "trisolve: стандартният вход не може да се прочете\n");
+  }
 }
 
 // Without a display: one line on standard error, exit code 1, no abort.
