@@ -41,6 +41,7 @@ constexpr struct {
     {"stylesheet",          true},         // Widgets
     {"geometry",            true},         // Gui, under xcb
     {"title",               true},         // Gui, under xcb
+    {"icon",                true},         // Gui, under xcb
     {"name",                true},         // XcbQpa
     {"visual",              true},         // XcbQpa
     {"ncols",               true},         // older
@@ -55,6 +56,8 @@ constexpr struct {
     {"dograb",              false},        // XcbQpa
     {"sync",                false},        // older
     {"testability",         false},        // Gui
+    {"qdebug",              false},        // Widgets, where it does nothing
+    {"qdevel",              false},        // Widgets, where it does nothing
     // clang-format on
 };
 

@@ -31,8 +31,9 @@ CommandLine Read(std::vector<std::string> arguments) {
 TEST(CommandLineTest, HandsOnlyThePlatformAndTheDisplayToQt) {
   const CommandLine plain = Read({});
   EXPECT_EQ(plain.action, CommandLine::Action::kOpenWindow);
-  const CommandLine qt = Read({"-reverse", "-qwindowtitle", "Чужд", "-stylesheet", "x.qss",
-                               "-platform", "xcb", "-display", ":7", "--style=fusion"});
+  const CommandLine qt =
+      Read({"-reverse", "-qwindowtitle", "Чужд", "-stylesheet", "x.qss", "-platform", "xcb",
+            "-display", ":7", "--style=fusion", "-icon", "x.png", "-qdebug", "-qdevel"});
   EXPECT_EQ(qt.action, CommandLine::Action::kOpenWindow);
   EXPECT_EQ(qt.display.platform, "xcb");
   EXPECT_EQ(qt.display.display, ":7");
