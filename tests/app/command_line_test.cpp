@@ -269,5 +269,23 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
 }
 
+// What a user typed or piped in reaches the terminal only as visible text: a control character in
+// a refusal or a failure report on standard error would act on the terminal (colours, the bell).
+TEST(ProgramTest, NoControlCharacterFromTheInputReachesTheTerminal) {
+  const std::string controls = "\x1B[31m\a\x7F";
+  const ProcessResult refused = RunProgram(SOLVER_TRISOLVE, {"--solve"}, "a" + controls);
+  std::vector<std::string> arguments = {"--solve", "1" + controls};
+  arguments.resize(13, "1");
+  const ProcessResult failure = RunProgram(SOLVER_TRISOLVE, arguments);
+  for (const ProcessResult& run : {refused, failure}) {
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("\u241B[31m\u2407\u2421"), std::string::npos) << run.err;
+    for (char c : run.err) {
+      const bool control = (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F;
+      EXPECT_FALSE(control) << "control " << int(c) << " in " << run.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace solver
