@@ -20,13 +20,14 @@ namespace {
 
 constexpr const char* kWorkingKeys = "Ctrl+D";
 
-// Standard input up to one byte beyond what a paste may hold, so that a longer text is refused as
-// too long; none when it cannot be read (a directory, a closed descriptor), which is no empty
-// text.
+// Standard input up to the bytes of one character beyond what a paste may hold (a character is
+// at most four bytes), so that a longer text is refused as too long; none when it cannot be read
+// (a directory, a closed descriptor), which is no empty text.
 std::optional<std::string> StandardInput() {
+  constexpr std::size_t kEnough = 4 * (kMaxPastedCharacters + 1);
   std::string text;
   char buffer[4096];
-  while (text.size() <= kMaxPastedBytes) {
+  while (text.size() < kEnough) {
     const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
     if (read == 0) break;
     text.append(buffer, read);

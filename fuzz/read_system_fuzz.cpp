@@ -65,11 +65,13 @@ void WriteAndPasteBack(int n, std::string_view rest) {
   solver::CoefficientStore store(n);
   for (int k = 0; k < n * (n + 1) && !rest.empty(); ++k) {
     const std::size_t cut = rest.find('\xFF');
+    // No entry is longer than a prompt takes.
+    if (solver::CharacterCount(rest.substr(0, cut)) > solver::kMaxEntryCharacters) return;
     store.SetText(k / (n + 1) + 1, k % (n + 1) + 1, std::string(rest.substr(0, cut)));
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
   const std::string text = solver::SystemText(store);
-  if (text.size() > solver::kMaxPastedBytes) return;
+  if (solver::CharacterCount(text) > solver::kMaxPastedCharacters) return;
   const solver::PastedSystem pasted = solver::ReadSystem(text, n);
   const std::optional<std::vector<std::uint64_t>> values = StoreBits(store);
   if (pasted.Accepted() != values.has_value()) std::abort();

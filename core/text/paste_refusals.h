@@ -11,6 +11,7 @@ namespace solver::refusals {
 
 std::string TooLong(std::size_t limit);
 std::string Empty();
+std::string EntryTooLong(std::string_view entry, std::size_t limit);
 
 // The numbers form.
 std::string NumberCount(int n, std::size_t found);

@@ -7,8 +7,17 @@
 
 namespace solver {
 
-// More than a page of any system a person would paste: a text beyond it is refused unread.
-inline constexpr std::size_t kMaxPastedBytes = 64 * 1024;
+// The longest text an entry takes, in characters: what a prompt takes (a runtime's prompt says so
+// rather than cut what would go beyond it), and the longest number a pasted system may hold. Ten
+// thousand digits are more than any number a person types.
+inline constexpr std::size_t kMaxEntryCharacters = 10'000;
+
+// The longest text that is read as a system, in characters as they were given (CharacterCount: a
+// byte that is no UTF-8 counts as one, though a runtime may have made it U+FFFD, three bytes). A
+// text beyond it is refused unread. Whatever copying writes must paste back: n (n + 1) entries of
+// the longest text with the signs, unknowns and line breaks of their equations, and the answer,
+// stay well within it.
+inline constexpr std::size_t kMaxPastedCharacters = 128 * 1024;
 
 // A whole system read from a text.
 struct PastedSystem {
@@ -25,7 +34,8 @@ struct PastedSystem {
 // n (n + 1) numbers, row by row, separated by blanks, semicolons or line breaks: cells copied from
 // a spreadsheet, or a line of numbers per equation; a comma in it is always a decimal separator.
 // The entries are the texts as if typed at the prompts, each number's text as it stood, so that
-// what is shown and solved is what was pasted. Anything else is refused with nothing read.
+// what is shown and solved is what was pasted; a number longer than a prompt takes is refused.
+// Anything else is refused with nothing read.
 PastedSystem ReadSystem(std::string_view text, int n);
 
 }  // namespace solver

@@ -15,6 +15,7 @@
 
 #include "core/solver/cramer_solver.h"
 #include "core/text/failure_report.h"
+#include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 
 namespace solver {
@@ -267,6 +268,43 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   const ProcessResult refused = RunProgram(SOLVER_BISOLVE, {"--solve"}, "1 2 3");
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
+}
+
+// Standard input is read whole, however it comes in, up to the limit of a paste in characters;
+// a text beyond the limit is refused as too long, not cut to a shorter system that solves.
+TEST(ProgramTest, SolveReadsStandardInputWholeUpToTheLimit) {
+  std::string straddling = "1 1 1 6 2 -1 1 3 1 2 -1";
+  straddling.resize(4'095, ' ');
+  straddling += "2,5\n";  // across the end of the first 4,096 bytes
+  std::string beyond = "1 2 3 4 5 6";
+  beyond.resize(kMaxPastedCharacters, ' ');
+  beyond += "7";
+  std::string beyond_in_two_byte_blanks = "1 2 3 4 5 6";
+  for (std::size_t k = 11; k < kMaxPastedCharacters; ++k) beyond_in_two_byte_blanks += "\u00A0";
+  beyond_in_two_byte_blanks += "7";
+  const std::string too_long = "Поставеният текст е твърде дълъг: позволени са най-много " +
+                               std::to_string(kMaxPastedCharacters) + " знака.\n";
+  const struct {
+    const char* name;
+    const char* program;
+    std::string input;
+    int exit_code;
+    std::string out;
+    std::string err;
+  } kCases[] = {
+      {"NumberAcrossTheFirstRead", SOLVER_TRISOLVE, straddling, 0,
+       "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n", ""},
+      {"OneCharacterBeyondTheLimit", SOLVER_BISOLVE, beyond, 1, "", too_long},
+      {"OneCharacterBeyondTheLimitInTwoByteBlanks", SOLVER_BISOLVE, beyond_in_two_byte_blanks, 1,
+       "", too_long},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run = RunProgram(c.program, {"--solve"}, c.input);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 // What a user typed or piped in reaches the terminal only as visible text: a control character in
