@@ -270,6 +270,29 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
 }
 
+// --solve takes exactly the entries of a system: fewer or more are a usage error, not a solve.
+TEST(ProgramTest, SolveRefusesAnyOtherCountOfEntries) {
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* said;
+  } kCases[] = {
+      {SOLVER_BISOLVE,
+       {"--solve", "2", "3", "8", "1", "-1", "-1", "5"},
+       "bisolve: --solve иска 6 коефициента, ред по ред, а са дадени 7; вижте bisolve --help\n"},
+      {SOLVER_TRISOLVE,
+       {"--solve", "1", "2"},
+       "trisolve: --solve иска 12 коефициента, ред по ред, а са дадени 2; вижте trisolve --help\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.said);
+    const ProcessResult run = RunProgram(c.program, c.arguments);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.said);
+  }
+}
+
 // Standard input is read whole, however it comes in, up to the limit of a paste in characters;
 // a text beyond the limit is refused as too long, not cut to a shorter system that solves.
 TEST(ProgramTest, SolveReadsStandardInputWholeUpToTheLimit) {
