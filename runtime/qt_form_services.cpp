@@ -19,7 +19,8 @@ void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
 }
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
-  return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title)));
+  return ToUtf8(
+      PromptDialog(form_.Window(), ToQString(prompt), ToQString(title), kMaxEntryCharacters));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
@@ -42,8 +43,8 @@ void QtFormServices::ReportFailure(const Failure& failure) {
 std::optional<std::string> QtFormServices::PromptToEdit(std::string_view prompt,
                                                         std::string_view title,
                                                         std::string_view current) {
-  const std::optional<QString> text =
-      EditDialog(form_.Window(), ToQString(prompt), ToQString(title), ToQString(current));
+  const std::optional<QString> text = EditDialog(
+      form_.Window(), ToQString(prompt), ToQString(title), ToQString(current), kMaxEntryCharacters);
   if (!text) return std::nullopt;
   return ToUtf8(*text);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/solver/failure.h"
+#include "core/text/text_limits.h"
 
 namespace solver {
 
@@ -17,7 +18,9 @@ class FormServices {
 
   // Captions set before a prompt opens are seen while it waits.
   virtual void SetCaption(std::string_view label, std::string_view text) = 0;
-  // Modal to the window, the field empty; the typed text, or the empty text when cancelled.
+  // Modal to the window, the field empty; the typed text, or the empty text when cancelled. A
+  // prompt's field takes kMaxEntryCharacters (core/text/text_limits.h): what would go beyond
+  // is not taken, and the prompt says so; nothing is cut without a word.
   virtual std::string PromptForText(std::string_view prompt, std::string_view title) = 0;
   // Modal, one OK button and no icon; returns once dismissed.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
@@ -28,8 +31,8 @@ class FormServices {
 
   // What the window's further actions use (WindowActions). A runtime that lacks one of them
   // refuses the call (a Failure of kind kRefusedCall).
-  // Modal to the window, the field holding `current`, selected; the typed text, or none when
-  // cancelled.
+  // Modal to the window, the field holding `current`, selected, and taking what a prompt's field
+  // takes; the typed text, or none when cancelled.
   virtual std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                                   std::string_view current);
   // The desktop clipboard's plain text; the empty text when it holds none.
