@@ -33,6 +33,11 @@ std::string Empty() {
   return "Поставеният текст е празен: в него няма нито числа, нито уравнения.";
 }
 
+std::string NoAnswer() {
+  return "Програмата, от която е копирано, не отговори: нищо не е поставено. Копирайте отново и "
+         "опитайте пак.";
+}
+
 std::string NumberCount(int n, std::size_t found) {
   return "Очакват се " + Count(n * (n + 1)) + " числа (по " + Count(n + 1) + " за всяко от " +
          TheEquations(n) + "), " + Found(found);

@@ -7,7 +7,7 @@ std::optional<std::string> FormServices::PromptToEdit(std::string_view, std::str
   throw Failure(FailureKind::kRefusedCall, "PromptToEdit");
 }
 
-std::string FormServices::ClipboardText() {
+std::optional<std::string> FormServices::ClipboardText() {
   throw Failure(FailureKind::kRefusedCall, "ClipboardText");
 }
 

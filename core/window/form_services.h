@@ -35,8 +35,9 @@ class FormServices {
   // takes; the typed text, or none when cancelled.
   virtual std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                                   std::string_view current);
-  // The desktop clipboard's plain text; the empty text when it holds none.
-  virtual std::string ClipboardText();
+  // The desktop clipboard's plain text; the empty text when it holds none; none when the program
+  // that holds the clipboard did not answer (it hangs, or was stopped), which is no empty text.
+  virtual std::optional<std::string> ClipboardText();
   virtual void SetClipboardText(std::string_view text);
   // A window of selectable plain text, modal; returns once closed.
   virtual void ShowText(std::string_view title, std::string_view text);

@@ -35,7 +35,10 @@ class FakeServices : public FormServices {
     }
     return Next();
   }
-  std::string ClipboardText() override { return clipboard; }
+  std::optional<std::string> ClipboardText() override {
+    if (!clipboard_answers) return std::nullopt;
+    return clipboard;
+  }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
   void ShowText(std::string_view title, std::string_view text) override {
     texts.push_back(std::string(title) + "|" + std::string(text));
@@ -46,6 +49,7 @@ class FakeServices : public FormServices {
   std::map<std::string, std::string> captions;
   std::vector<std::string> prompts, messages, failures, texts;
   std::string clipboard;
+  bool clipboard_answers = true;
 
  private:
   std::string Next() {
@@ -134,6 +138,17 @@ TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
   EXPECT_TRUE(services_.messages[0].starts_with("ПОСТАВЯНЕ:|")) << services_.messages[0];
   EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
   EXPECT_EQ(services_.captions["x"], "1");
+
+  // A clipboard whose owner does not answer is said to be so, not read as an empty text.
+  services_.clipboard_answers = false;
+  actions_.PasteSystem();
+  ASSERT_EQ(services_.messages.size(), 2u);
+  EXPECT_EQ(services_.messages[1],
+            "ПОСТАВЯНЕ:|Програмата, от която е копирано, не отговори: нищо не е поставено. "
+            "Копирайте отново и опитайте пак.");
+  EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
+  EXPECT_EQ(services_.captions["x"], "1");
+  services_.clipboard_answers = true;
 
   services_.clipboard = Copied();
   Enter({"0", "0", "0", "0", "0", "0"});
