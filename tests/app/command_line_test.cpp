@@ -159,6 +159,31 @@ TEST(ProgramTest, StartMessagesComeThroughOnce) {
   EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err.substr(0, 2000);
 }
 
+// Without any of the window's faces the captions may come as empty boxes: the program says which
+// fonts to install, once its window is up, and goes on; with one of them it says nothing.
+TEST(ProgramTest, SaysWhichFontsToInstallWhereTheWindowHasNone) {
+  const std::string advice =
+      "trisolve: не е инсталиран нито един от шрифтовете на прозореца (Liberation Sans, Arimo, "
+      "Arial, DejaVu Sans) и надписите може да не се виждат; инсталирайте fonts-liberation2 "
+      "(Debian 12), fonts-liberation (Debian 13) или fonts-dejavu-core\n";
+  const struct {
+    const char* name;
+    std::string fonts;  // a fontconfig configuration, or the system's own
+    bool advised;
+  } kCases[] = {
+      {"NoFontAtAll", "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-fonts.conf", true},
+      {"DejaVuSansAlone", "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-liberation-fonts.conf", false},
+      {"AsInstalled", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run =
+        RunProgram(SOLVER_TRISOLVE, {}, "",
+                   c.fonts + " QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 2");
+    EXPECT_EQ(run.err.find(advice) != std::string::npos, c.advised) << run.err;
+  }
+}
+
 // A platform that cannot start for another reason says so, with Qt's reason, in one line.
 TEST(ProgramTest, APlatformThatCannotStartSaysWhy) {
   const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"-platform", "nosuchplatform"});
