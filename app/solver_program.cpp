@@ -36,7 +36,7 @@ std::optional<std::string> StandardInput() {
   return text;
 }
 
-// The text, or a word on standard error that it could not be written.
+// The exit code once what was written to the stream has gone out; else 1, said on standard error.
 int Written(std::ostream& stream, int exit_code, const std::string& lost) {
   stream << std::flush;
   if (stream) return exit_code;
