@@ -71,6 +71,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   if (!read.unknown.empty()) {
     return Print(usage + "непозната опция „" + read.unknown + "“" + see_help, 2, true);
   }
+  if (!read.missing_value.empty()) {
+    return Print(usage + "опцията „" + read.missing_value + "“ иска стойност" + see_help, 2, true);
+  }
+  if (!read.unexpected_value.empty()) {
+    return Print(usage + "опцията „" + read.unexpected_value + "“ не приема стойност" + see_help, 2,
+                 true);
+  }
   if (!read.error.empty()) return Print(usage + read.error + see_help, 2, true);
   if (!read.unexpected.empty()) {
     return Print(usage + "неочакван аргумент „" + read.unexpected + "“" + see_help, 2, true);
@@ -92,6 +99,15 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
     command.entries = read.rest;
   }
   return command;
+}
+
+std::string OutputLostText(const ProgramInfo& program, bool answer) {
+  return program.name + ": " + (answer ? "отговорът" : "текстът") +
+         " не може да се запише в стандартния изход\n";
+}
+
+std::string InputUnreadableText(const ProgramInfo& program) {
+  return program.name + ": стандартният вход не може да се прочете\n";
 }
 
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program) {

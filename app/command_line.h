@@ -30,6 +30,11 @@ struct ProgramInfo {
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program);
 
+// What the program says, in one line on standard error, when standard output takes no text (the
+// answer of a solve, or the help or the version), and when standard input cannot be read.
+std::string OutputLostText(const ProgramInfo& program, bool answer);
+std::string InputUnreadableText(const ProgramInfo& program);
+
 // What the program says when its window cannot open.
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program);
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,17 +20,28 @@ namespace {
 
 constexpr const char* kWorkingKeys = "Ctrl+D";
 
-// Standard input up to one byte beyond what a paste may hold, so that a longer text is refused as
-// too long.
-std::string StandardInput() {
+// Standard input up to the bytes of one character beyond what a paste may hold (a character is
+// at most four bytes), so that a longer text is refused as too long; none when it cannot be read
+// (a directory, a closed descriptor), which is no empty text.
+std::optional<std::string> StandardInput() {
+  constexpr std::size_t kEnough = 4 * (kMaxPastedCharacters + 1);
   std::string text;
   char buffer[4096];
-  while (text.size() <= kMaxPastedBytes) {
+  while (text.size() < kEnough) {
     const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
     if (read == 0) break;
     text.append(buffer, read);
   }
+  if (std::ferror(stdin)) return std::nullopt;
   return text;
+}
+
+// The exit code once what was written to the stream has gone out; else 1, said on standard error.
+int Written(std::ostream& stream, int exit_code, const std::string& lost) {
+  stream << std::flush;
+  if (stream) return exit_code;
+  std::cerr << lost << std::flush;
+  return 1;
 }
 
 }  // namespace
@@ -75,16 +88,27 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
   const CommandLine command = ReadCommandLine(arguments, program);
   switch (command.action) {
     case CommandLine::Action::kPrint:
-      (command.text_is_error ? std::cerr : std::cout) << command.text;
-      return command.exit_code;
+      if (command.text_is_error) {
+        std::cerr << command.text << std::flush;
+        return command.exit_code;
+      }
+      std::cout << command.text;
+      return Written(std::cout, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
-      const CommandAnswer answer = command.entries.empty()
-                                       ? SolveText(StandardInput(), layout.n)
-                                       : SolveEntries(command.entries, layout.n);
-      std::cout << answer.out << std::flush;
-      std::cerr << answer.err;
+      std::optional<std::string> input;
+      if (command.entries.empty()) {
+        input = StandardInput();
+        if (!input) {
+          std::cerr << InputUnreadableText(program) << std::flush;
+          return 1;
+        }
+      }
+      const CommandAnswer answer =
+          input ? SolveText(*input, layout.n) : SolveEntries(command.entries, layout.n);
+      std::cerr << answer.err << std::flush;
       // An answer that could not be written is no answer.
-      return std::cout ? answer.exit_code : 1;
+      std::cout << answer.out;
+      return Written(std::cout, answer.exit_code, OutputLostText(program, true));
     }
     case CommandLine::Action::kOpenWindow:
       break;

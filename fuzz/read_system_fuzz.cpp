@@ -65,10 +65,14 @@ std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientSto
 }
 
 void WriteAndPasteBack(int n, std::string_view rest) {
-  const solver::CoefficientStore store =
-      solver::CoefficientStore::FromTexts(n, fuzz::SplitEntries(rest, n));
+  const solver::EntryTexts texts = fuzz::SplitEntries(rest, n);
+  // No entry is longer than a prompt takes.
+  for (const std::optional<std::string>& text : texts) {
+    if (text && solver::CharacterCount(*text) > solver::kMaxEntryCharacters) return;
+  }
+  const solver::CoefficientStore store = solver::CoefficientStore::FromTexts(n, texts);
   const std::string text = solver::SystemText(store);
-  if (text.size() > solver::kMaxPastedBytes) return;
+  if (solver::CharacterCount(text) > solver::kMaxPastedCharacters) return;
   const solver::PastedSystem pasted = solver::ReadSystem(text, n);
   const std::optional<std::vector<std::uint64_t>> values = StoreBits(store);
   if (pasted.Accepted() != values.has_value()) std::abort();

@@ -1,6 +1,7 @@
 #include "runtime/application.h"
 
 #include <QTimer>
+#include <cstdio>
 
 #include "runtime/fonts.h"
 #include "runtime/form_window.h"
@@ -29,8 +30,12 @@ Application::Application(const std::string& program, const DisplayOptions& optio
 Application::~Application() = default;
 
 int Application::Exec() {
-  // The icon is read once the event loop runs: the window need not wait for it to appear.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
+  // The icon is read once the event loop runs: the window need not wait for it to appear. So are
+  // the installed faces asked for, which Qt has listed by then to lay out the captions.
+  QTimer::singleShot(0, [program = arguments_.front()] {
+    QApplication::setWindowIcon(ProgramIcon());
+    if (!HasFormFace()) std::fprintf(stderr, "%s\n", MissingFaceAdvice(program).c_str());
+  });
   return QApplication::exec();
 }
 

@@ -17,9 +17,12 @@ struct QtCommandLine {
   bool version = false;
   bool stopped = false;           // `stop` was given
   std::vector<std::string> rest;  // what followed it
-  std::string error;              // a usage error, in Qt's English words; empty when none
-  std::string unknown;            // the name of an option nobody knows, for the program's words
-  std::string unexpected;         // an argument that is no option
+  // A usage error, for the program's words; each empty when there is none.
+  std::string unknown;           // the name of an option nobody knows ("frobnicate")
+  std::string missing_value;     // an option given last without its value, as given ("-platform")
+  std::string unexpected_value;  // an option that takes no value, given one ("--version")
+  std::string unexpected;        // an argument that is no option
+  std::string error;             // any other error Qt's parser finds, in its English words
 };
 
 QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::string_view stop);

@@ -8,4 +8,9 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Отказ";
 inline constexpr const char* kClose = "Затвори";
 
+// Under a prompt's field when what was typed or pasted would make its text longer than it takes;
+// %1 is the number of characters it takes.
+inline constexpr const char* kTooLong =
+    "Полето приема най-много %1 знака: последното въведено не е прието.";
+
 }  // namespace solver::runtime::dialog_texts

@@ -1,13 +1,18 @@
 #include "runtime/dialogs.h"
 
+#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "runtime/dialog_texts.h"
 
@@ -15,11 +20,63 @@ namespace solver::runtime {
 
 namespace {
 
+// Characters as the core counts them: a surrogate pair is one.
+std::size_t CharacterCount(const QString& text) {
+  std::size_t count = 0;
+  for (qsizetype k = 0; k < text.size(); ++k, ++count) {
+    if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) ++k;
+  }
+  return count;
+}
+
+// An edit that would make the field's text longer than `limit` characters is refused whole, and
+// `refused` is told; the field keeps its text as it was.
+class LengthLimit final : public QValidator {
+ public:
+  LengthLimit(std::size_t limit, std::function<void()> refused, QObject* parent)
+      : QValidator(parent), limit_(limit), refused_(std::move(refused)) {}
+
+  State validate(QString& text, int&) const override {
+    if (CharacterCount(text) <= limit_) return Acceptable;
+    refused_();
+    return Invalid;
+  }
+
+ private:
+  std::size_t limit_;
+  std::function<void()> refused_;
+};
+
+// The line under the field that says why the last edit was not taken; made the first time.
+void ShowTooLong(QInputDialog& dialog, QLineEdit& field, std::size_t limit) {
+  auto* note = dialog.findChild<QLabel*>(kTooLongName);
+  if (note == nullptr) {
+    note = new QLabel(QString::fromUtf8(dialog_texts::kTooLong).arg(limit), &dialog);
+    note->setObjectName(kTooLongName);
+    // QInputDialog lays out its label, its field and its buttons in one column, once shown.
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+      column->insertWidget(column->indexOf(&field) + 1, note);
+    } else if (dialog.layout() != nullptr) {
+      dialog.layout()->addWidget(note);
+    }
+    field.setAccessibleDescription(note->text());
+  }
+  note->show();
+}
+
 void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& title,
-                 const QString& text) {
+                 const QString& text, std::size_t limit) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
+  if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
+    // Qt's own limit (32,767 UTF-16 units unless told) cuts a paste without a word: it is set
+    // beyond what `limit` characters can take (two units each at most), so that the validator
+    // alone decides, and says so.
+    field->setMaxLength(static_cast<int>(2 * limit + 1));
+    field->setValidator(new LengthLimit(
+        limit, [&dialog, field, limit] { ShowTooLong(dialog, *field, limit); }, field));
+  }
   dialog.setTextValue(text);
   dialog.setOkButtonText(QString::fromUtf8(dialog_texts::kOk));
   dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
@@ -36,17 +93,18 @@ int ExecModal(QDialog& dialog) {
 
 }  // namespace
 
-QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title) {
+QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
+                     std::size_t limit) {
   QInputDialog dialog(parent);
-  SetUpPrompt(dialog, prompt, title, QString());
+  SetUpPrompt(dialog, prompt, title, QString(), limit);
   if (ExecModal(dialog) != QDialog::Accepted) return QString();
   return dialog.textValue();
 }
 
 std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const QString& title,
-                                  const QString& current) {
+                                  const QString& current, std::size_t limit) {
   QInputDialog dialog(parent);
-  SetUpPrompt(dialog, prompt, title, current);
+  SetUpPrompt(dialog, prompt, title, current, limit);
   if (auto* field = dialog.findChild<QLineEdit*>()) field->selectAll();
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();

@@ -2,17 +2,24 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 namespace solver::runtime {
 
-// The modal input prompt: the field opens empty; the typed text, or the empty text on Cancel.
-QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title);
+// The object name of the line under a prompt's field that says why an edit was not taken.
+inline constexpr const char* kTooLongName = "tooLong";
+
+// The modal input prompt: the field opens empty; the typed text, or the empty text on Cancel. The
+// field takes at most `limit` characters (a surrogate pair is one): typing or a paste that would go
+// beyond is not taken, and a line under the field (named kTooLongName) says so; nothing is cut.
+QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
+                     std::size_t limit);
 
 // The prompt that changes one entry: the field opens on its current text, selected, so that typing
-// replaces it; the typed text, or none on Cancel.
+// replaces it; the typed text, or none on Cancel. Its field takes `limit` characters as above.
 std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const QString& title,
-                                  const QString& current);
+                                  const QString& current, std::size_t limit);
 
 // A modal window of selectable plain text in a fixed-pitch face, with a close button.
 void TextDialog(QWidget* parent, const QString& title, const QString& text);

@@ -1,5 +1,6 @@
 #include "runtime/fonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,7 @@ namespace solver::runtime {
 namespace {
 
 constexpr const char* kDesignedFace = "MS Sans Serif";
+constexpr const char* kStandInFaces[] = {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"};
 
 }  // namespace
 
@@ -21,7 +23,26 @@ QFont FormFont(const form::FontSpec& spec) {
 }
 
 void InstallFontSubstitutions() {
-  QFont::insertSubstitutions(kDesignedFace, {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+  QStringList faces;
+  for (const char* face : kStandInFaces) faces << face;
+  QFont::insertSubstitutions(kDesignedFace, faces);
+}
+
+bool HasFormFace() {
+  if (QFontDatabase::hasFamily(kDesignedFace)) return true;
+  for (const char* face : kStandInFaces) {
+    if (QFontDatabase::hasFamily(face)) return true;
+  }
+  return false;
+}
+
+// The packages by their Debian names: Liberation Sans 2 is fonts-liberation2 on Debian 12 and
+// fonts-liberation on Debian 13; DejaVu Sans is fonts-dejavu-core on both.
+std::string MissingFaceAdvice(const std::string& program) {
+  return program +
+         ": не е инсталиран нито един от шрифтовете на прозореца (Liberation Sans, Arimo, Arial, "
+         "DejaVu Sans) и надписите може да не се виждат; инсталирайте fonts-liberation2 (Debian "
+         "12), fonts-liberation (Debian 13) или fonts-dejavu-core";
 }
 
 }  // namespace solver::runtime

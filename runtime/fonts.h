@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <string>
 
 #include "form/form_description.h"
 
@@ -13,5 +14,12 @@ QFont FormFont(const form::FontSpec& spec);
 // to it stand in, in a fixed order. A start-up step: substitutions are resolved only when text is
 // first measured or drawn, so they cost nothing before the window is on screen.
 void InstallFontSubstitutions();
+
+// Whether the designed face or one of its stand-ins is installed. Where none is, the captions
+// come in whatever face fontconfig offers, and where it offers none, as empty boxes.
+bool HasFormFace();
+
+// What a program says, in one line on standard error, where none is: which packages to install.
+std::string MissingFaceAdvice(const std::string& program);
 
 }  // namespace solver::runtime

@@ -1,14 +1,22 @@
 #include "runtime/qt_form_services.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <string>
 
 #include "core/text/failure_report.h"
+#include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
 #include "runtime/qt_text.h"
 
 namespace solver::runtime {
+namespace {
+
+// A clipboard's owner answers at once, or has hung: Qt itself gives up after 5 s per request.
+constexpr std::chrono::milliseconds kClipboardPatience{2000};
+
+}  // namespace
 
 void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
   const auto found = form_.labels.find(label);
@@ -19,7 +27,8 @@ void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
 }
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
-  return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title)));
+  return ToUtf8(
+      PromptDialog(form_.Window(), ToQString(prompt), ToQString(title), kMaxEntryCharacters));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
@@ -42,14 +51,19 @@ void QtFormServices::ReportFailure(const Failure& failure) {
 std::optional<std::string> QtFormServices::PromptToEdit(std::string_view prompt,
                                                         std::string_view title,
                                                         std::string_view current) {
-  const std::optional<QString> text =
-      EditDialog(form_.Window(), ToQString(prompt), ToQString(title), ToQString(current));
+  const std::optional<QString> text = EditDialog(
+      form_.Window(), ToQString(prompt), ToQString(title), ToQString(current), kMaxEntryCharacters);
   if (!text) return std::nullopt;
   return ToUtf8(*text);
 }
 
-std::string QtFormServices::ClipboardText() {
-  return ToUtf8(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+std::optional<std::string> QtFormServices::ClipboardText() {
+  if (!ClipboardOwnerAnswers(kClipboardPatience)) return std::nullopt;
+  QElapsedTimer waited;
+  waited.start();
+  const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  if (text.isEmpty() && waited.elapsed() >= kClipboardPatience.count()) return std::nullopt;
+  return ToUtf8(text);
 }
 
 void QtFormServices::SetClipboardText(std::string_view text) {

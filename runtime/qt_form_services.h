@@ -20,7 +20,10 @@ class QtFormServices final : public FormServices {
 
   std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                           std::string_view current) override;
-  std::string ClipboardText() override;
+  // On X11 an owner that does not answer within kClipboardPatience is given up on (see
+  // ClipboardOwnerAnswers); elsewhere, an empty text that took longer than that to come is Qt's
+  // own wait run out.
+  std::optional<std::string> ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text) override;
 

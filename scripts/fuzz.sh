@@ -23,7 +23,14 @@ fi
 for target in text_to_number_fuzz solve_fuzz read_system_fuzz; do
   corpus=$build/corpus-$target
   mkdir -p "$corpus"
+  log=$build/$target.log
   echo "== $target for ${seconds}s"
-  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=20000 -print_final_stats=1 \
-    -artifact_prefix="$build/$target-" "$corpus" "$seeds" 2>&1 | tail -n 12
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=20000 -print_final_stats=1 \
+    -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    exit 1
+  fi
+  # The coverage (cov: edges reached, ft: features) as the run began and as it ended.
+  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)' "$log"
+  grep '^stat::' "$log"
 done

@@ -6,8 +6,9 @@
 set -euo pipefail
 
 # libgmp-dev: the exact rationals (GMP and its C++ interface). qt6-wayland: the programs run natively
-# on a Wayland desktop, and the Wayland test runs them so.
-packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland)
+# on a Wayland desktop, and the Wayland test runs them so. libxcb1-dev: the runtime asks the X11
+# clipboard's owner itself (runtime/clipboard_owner.cpp).
+packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland libxcb1-dev)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi

@@ -21,11 +21,21 @@ std::string TheEquations(int n) { return n == 2 ? "двете уравнения
 }  // namespace
 
 std::string TooLong(std::size_t limit) {
-  return "Поставеният текст е твърде дълъг: позволени са най-много " + Count(limit) + " байта.";
+  return "Поставеният текст е твърде дълъг: позволени са най-много " + Count(limit) + " знака.";
+}
+
+std::string EntryTooLong(std::string_view entry, std::size_t limit) {
+  return "Коефициентът " + std::string(entry) +
+         " от поставения текст е твърде дълъг: позволени са най-много " + Count(limit) + " знака.";
 }
 
 std::string Empty() {
   return "Поставеният текст е празен: в него няма нито числа, нито уравнения.";
+}
+
+std::string NoAnswer() {
+  return "Програмата, от която е копирано, не отговори: нищо не е поставено. Копирайте отново и "
+         "опитайте пак.";
 }
 
 std::string NumberCount(int n, std::size_t found) {

@@ -11,6 +11,9 @@ namespace solver::refusals {
 
 std::string TooLong(std::size_t limit);
 std::string Empty();
+std::string EntryTooLong(std::string_view entry, std::size_t limit);
+// No text at all: the program that holds the clipboard did not answer.
+std::string NoAnswer();
 
 // The numbers form.
 std::string NumberCount(int n, std::size_t found);

@@ -9,6 +9,23 @@ namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
 
+// A control character typed or pasted (ESC, BEL, NUL, a tab, a line break, DEL) is quoted as its
+// picture, U+2400 + its code for C0 and U+2421 for DEL: raw, it would act on the terminal a message
+// reaches through standard error (colours, the bell, the cursor), and in a window it shows as
+// nothing or as a box.
+bool AppendControlPicture(char32_t code, std::string& quoted) {
+  if (code < 0x20) {
+    quoted += "\xE2\x90";
+    quoted += static_cast<char>(0x80 + code);
+    return true;
+  }
+  if (code == 0x7F) {
+    quoted += "\u2421";
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Bytes that are no UTF-8 are quoted as U+FFFD: a message is always valid text, whatever was
@@ -19,10 +36,10 @@ std::string QuotedText(std::string_view text) {
   for (std::size_t characters = 0; at < text.size() && characters < kQuotedCharacters;
        ++characters) {
     const Utf8Step step = DecodeUtf8(text, at);
-    if (step.valid) {
-      quoted += text.substr(at, step.length);
-    } else {
+    if (!step.valid) {
       quoted += kReplacementCharacter;
+    } else if (!AppendControlPicture(step.code, quoted)) {
+      quoted += text.substr(at, step.length);
     }
     at += step.length;
   }

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "core/solver/blanks.h"
+#include "core/solver/coefficient_store.h"
 #include "core/solver/number_check.h"
 #include "core/text/answer_text.h"
 #include "core/text/equation_reader.h"
 #include "core/text/messages.h"
 #include "core/text/paste_refusals.h"
 #include "core/text/unknowns.h"
+#include "core/text/utf8.h"
 
 namespace solver {
 namespace {
@@ -119,12 +121,23 @@ PastedSystem ReadEquations(std::string_view text, int n) {
 
 PastedSystem ReadSystem(std::string_view text, int n) {
   if (n != 2 && n != 3) throw std::invalid_argument("a system has 2 or 3 unknowns");
-  if (text.size() > kMaxPastedBytes) return Refused(refusals::TooLong(kMaxPastedBytes));
-  if (IsOnlyBlanksAndLineBreaks(text)) return Refused(refusals::Empty());
-  if (text.find('=') != std::string_view::npos || ContainsUnknown(text)) {
-    return ReadEquations(text, n);
+  if (CharacterCount(text) > kMaxPastedCharacters) {
+    return Refused(refusals::TooLong(kMaxPastedCharacters));
   }
-  return ReadNumbers(text, n);
+  if (IsOnlyBlanksAndLineBreaks(text)) return Refused(refusals::Empty());
+  PastedSystem system = text.find('=') != std::string_view::npos || ContainsUnknown(text)
+                            ? ReadEquations(text, n)
+                            : ReadNumbers(text, n);
+  // What a prompt could not hold, a paste does not store: every entry can be changed at its
+  // prompt, and whatever copying writes pastes back.
+  for (std::size_t k = 0; k < system.entries.size(); ++k) {
+    if (CharacterCount(system.entries[k]) > kMaxEntryCharacters) {
+      const int row = static_cast<int>(k) / (n + 1) + 1;
+      const int column = static_cast<int>(k) % (n + 1) + 1;
+      return Refused(refusals::EntryTooLong(EntryName(row, column), kMaxEntryCharacters));
+    }
+  }
+  return system;
 }
 
 }  // namespace solver

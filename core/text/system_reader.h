@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace solver {
+#include "core/text/text_limits.h"
 
-// More than a page of any system a person would paste: a text beyond it is refused unread.
-inline constexpr std::size_t kMaxPastedBytes = 64 * 1024;
+namespace solver {
 
 // A whole system read from a text.
 struct PastedSystem {
@@ -25,7 +23,8 @@ struct PastedSystem {
 // n (n + 1) numbers, row by row, separated by blanks, semicolons or line breaks: cells copied from
 // a spreadsheet, or a line of numbers per equation; a comma in it is always a decimal separator.
 // The entries are the texts as if typed at the prompts, each number's text as it stood, so that
-// what is shown and solved is what was pasted. Anything else is refused with nothing read.
+// what is shown and solved is what was pasted; a number longer than a prompt takes is refused.
+// Anything else is refused with nothing read.
 PastedSystem ReadSystem(std::string_view text, int n);
 
 }  // namespace solver

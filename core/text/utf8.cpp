@@ -41,4 +41,10 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t at) {
   return {code, length, true};
 }
 
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) at += DecodeUtf8(text, at).length;
+  return count;
+}
+
 }  // namespace solver

@@ -21,4 +21,8 @@ inline constexpr std::string_view kReplacementCharacter = "\uFFFD";
 // values beyond U+10FFFF are no UTF-8.
 Utf8Step DecodeUtf8(std::string_view text, std::size_t at);
 
+// The characters of a text, one for each step of DecodeUtf8: bytes that are no UTF-8 count as
+// the U+FFFD they are shown as, whether a runtime made them U+FFFD already or not.
+std::size_t CharacterCount(std::string_view text);
+
 }  // namespace solver

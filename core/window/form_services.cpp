@@ -9,7 +9,9 @@ std::optional<std::string> FormServices::PromptToEdit(std::string_view, std::str
   throw Failure::RefusedCall("PromptToEdit");
 }
 
-std::string FormServices::ClipboardText() { throw Failure::RefusedCall("ClipboardText"); }
+std::optional<std::string> FormServices::ClipboardText() {
+  throw Failure::RefusedCall("ClipboardText");
+}
 
 void FormServices::SetClipboardText(std::string_view) {
   throw Failure::RefusedCall("SetClipboardText");

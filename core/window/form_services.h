@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/solver/failure.h"
+#include "core/text/text_limits.h"
 
 namespace solver {
 
@@ -20,7 +21,9 @@ class FormServices {
   // What a label's tooltip and accessible description say of it, beyond its caption; the empty
   // text for nothing. A runtime without tooltips may ignore it.
   virtual void SetDescription(std::string_view label, std::string_view text);
-  // Modal to the window, the field empty; the typed text, or the empty text when cancelled.
+  // Modal to the window, the field empty; the typed text, or the empty text when cancelled. A
+  // prompt's field takes kMaxEntryCharacters (core/text/text_limits.h): what would go beyond
+  // is not taken, and the prompt says so; nothing is cut without a word.
   virtual std::string PromptForText(std::string_view prompt, std::string_view title) = 0;
   // Modal, one OK button and no icon; returns once dismissed.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
@@ -31,12 +34,13 @@ class FormServices {
 
   // What the window's further actions use (WindowActions). A runtime that lacks one of them
   // refuses the call (a Failure of kind kRefusedCall).
-  // Modal to the window, the field holding `current`, selected; the typed text, or none when
-  // cancelled.
+  // Modal to the window, the field holding `current`, selected, and taking what a prompt's field
+  // takes; the typed text, or none when cancelled.
   virtual std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                                   std::string_view current);
-  // The desktop clipboard's plain text; the empty text when it holds none.
-  virtual std::string ClipboardText();
+  // The desktop clipboard's plain text; the empty text when it holds none; none when the program
+  // that holds the clipboard did not answer (it hangs, or was stopped), which is no empty text.
+  virtual std::optional<std::string> ClipboardText();
   virtual void SetClipboardText(std::string_view text);
   // A window of selectable plain text, modal; returns once closed.
   virtual void ShowText(std::string_view title, std::string_view text);

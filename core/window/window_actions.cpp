@@ -6,6 +6,7 @@
 #include "core/solver/numbers.h"
 #include "core/text/answer_text.h"
 #include "core/text/messages.h"
+#include "core/text/paste_refusals.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/working_text.h"
@@ -30,7 +31,12 @@ void WindowActions::EditCoefficient(int row, int column) {
 
 void WindowActions::PasteSystem() {
   const int n = window_.layout().n;
-  const PastedSystem pasted = ReadSystem(services_.ClipboardText(), n);
+  const std::optional<std::string> clipboard = services_.ClipboardText();
+  if (!clipboard) {
+    services_.ShowMessage(refusals::NoAnswer(), messages::kPasteTitle);
+    return;
+  }
+  const PastedSystem pasted = ReadSystem(*clipboard, n);
   if (!pasted.Accepted()) {
     services_.ShowMessage(pasted.refusal, messages::kPasteTitle);
     return;

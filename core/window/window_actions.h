@@ -16,7 +16,8 @@ class WindowActions {
   // A prompt for entry (row, column) alone, on its current text; OK stores the text as typed (a
   // changed entry clears the results on screen), Cancel changes nothing.
   void EditCoefficient(int row, int column);
-  // Every entry at once from the clipboard's text, or a message saying why not, changing nothing.
+  // Every entry at once from the clipboard's text, or a message saying why not (the text is no
+  // system, or the clipboard's owner did not answer), changing nothing.
   void PasteSystem();
   // The system, one equation a line, and the answer of its last solve, onto the clipboard.
   void CopySystem();

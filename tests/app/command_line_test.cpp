@@ -15,6 +15,8 @@
 
 #include "core/solver/failure.h"
 #include "core/text/failure_report.h"
+#include "core/text/system_reader.h"
+#include "core/text/system_writer.h"
 
 namespace solver {
 namespace {
@@ -30,8 +32,9 @@ CommandLine Read(std::vector<std::string> arguments) {
 TEST(CommandLineTest, HandsOnlyThePlatformAndTheDisplayToQt) {
   const CommandLine plain = Read({});
   EXPECT_EQ(plain.action, CommandLine::Action::kOpenWindow);
-  const CommandLine qt = Read({"-reverse", "-qwindowtitle", "Чужд", "-stylesheet", "x.qss",
-                               "-platform", "xcb", "-display", ":7", "--style=fusion"});
+  const CommandLine qt =
+      Read({"-reverse", "-qwindowtitle", "Чужд", "-stylesheet", "x.qss", "-platform", "xcb",
+            "-display", ":7", "--style=fusion", "-icon", "x.png", "-qdebug", "-qdevel"});
   EXPECT_EQ(qt.action, CommandLine::Action::kOpenWindow);
   EXPECT_EQ(qt.display.platform, "xcb");
   EXPECT_EQ(qt.display.display, ":7");
@@ -50,7 +53,11 @@ TEST(CommandLineTest, HelpVersionAndUsageErrors) {
       {{"--frobnicate"}, 2, true, "непозната опция „frobnicate“"},
       {{"-x"}, 2, true, "непозната опция „x“"},
       {{"file.txt"}, 2, true, "неочакван аргумент „file.txt“"},
-      {{"-platform"}, 2, true, "trisolve: "},
+      {{"-platform"}, 2, true, "trisolve: опцията „-platform“ иска стойност; вижте"},
+      {{"-platform", "xcb", "-display"}, 2, true, "опцията „-display“ иска стойност"},
+      {{"-style", "--version=2", "-display"}, 2, true, "опцията „-display“ иска стойност"},
+      {{"--version=2"}, 2, true, "опцията „--version“ не приема стойност"},
+      {{"-reverse=1"}, 2, true, "опцията „-reverse“ не приема стойност"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.arguments.front());
@@ -102,10 +109,14 @@ std::string Quote(const std::string& argument) {
   return quoted + "'";
 }
 
-// The real program, with no display, its output captured.
+// Where a run's standard output or input goes instead of its file: a descriptor closed.
+const std::string kClosed = "&-";
+
+// The real program, with no display, its output captured. `output` and `input_from` name where
+// standard output goes and standard input comes from, instead of the files of the run.
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input = "", const std::string& environment = "",
-                         const std::string& output = "") {
+                         const std::string& output = "", const std::string& input_from = "") {
   // ctest runs the tests of this file side by side: each run has files of its own.
   static int runs = 0;
   const std::string base = ::testing::TempDir() + "/" +
@@ -115,8 +126,8 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
   std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " + Quote(program);
   for (const std::string& argument : arguments) command += " " + Quote(argument);
-  command +=
-      " <" + base + ".in >" + (output.empty() ? base + ".out" : output) + " 2>" + base + ".err";
+  command += " <" + (input_from.empty() ? base + ".in" : input_from) + " >" +
+             (output.empty() ? base + ".out" : output) + " 2>" + base + ".err";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(base + ".out"), Slurp(base + ".err")};
 }
@@ -148,6 +159,31 @@ TEST(ProgramTest, StartMessagesComeThroughOnce) {
   EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err.substr(0, 2000);
 }
 
+// Without any of the window's faces the captions may come as empty boxes: the program says which
+// fonts to install, once its window is up, and goes on; with one of them it says nothing.
+TEST(ProgramTest, SaysWhichFontsToInstallWhereTheWindowHasNone) {
+  const std::string advice =
+      "trisolve: не е инсталиран нито един от шрифтовете на прозореца (Liberation Sans, Arimo, "
+      "Arial, DejaVu Sans) и надписите може да не се виждат; инсталирайте fonts-liberation2 "
+      "(Debian 12), fonts-liberation (Debian 13) или fonts-dejavu-core\n";
+  const struct {
+    const char* name;
+    std::string fonts;  // a fontconfig configuration, or the system's own
+    bool advised;
+  } kCases[] = {
+      {"NoFontAtAll", "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-fonts.conf", true},
+      {"DejaVuSansAlone", "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-liberation-fonts.conf", false},
+      {"AsInstalled", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run =
+        RunProgram(SOLVER_TRISOLVE, {}, "",
+                   c.fonts + " QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 2");
+    EXPECT_EQ(run.err.find(advice) != std::string::npos, c.advised) << run.err;
+  }
+}
+
 // A platform that cannot start for another reason says so, with Qt's reason, in one line.
 TEST(ProgramTest, APlatformThatCannotStartSaysWhy) {
   const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"-platform", "nosuchplatform"});
@@ -156,11 +192,40 @@ TEST(ProgramTest, APlatformThatCannotStartSaysWhy) {
   EXPECT_NE(run.err.find("прозорецът не може да се отвори"), std::string::npos) << run.err;
 }
 
-// An answer that cannot be written is a failure.
-TEST(ProgramTest, SolveFailsWhenItsAnswerCannotBeWritten) {
-  const ProcessResult run =
-      RunProgram(SOLVER_BISOLVE, {"--solve", "2", "3", "8", "1", "-1", "-1"}, "", "", "/dev/full");
-  EXPECT_EQ(run.exit_code, 1);
+// A text that cannot be written is a failure, and says so where it can: the help, the version
+// and the answer of a solve, to a full disk or to a closed descriptor.
+TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+    const char* said;
+  } kCases[] = {
+      {{"--help"}, "/dev/full", "bisolve: текстът не може да се запише в стандартния изход\n"},
+      {{"--version"}, kClosed, "bisolve: текстът не може да се запише в стандартния изход\n"},
+      {{"--solve", "2", "3", "8", "1", "-1", "-1"},
+       "/dev/full",
+       "bisolve: отговорът не може да се запише в стандартния изход\n"},
+      {{"--solve", "2", "3", "8", "1", "-1", "-1"},
+       kClosed,
+       "bisolve: отговорът не може да се запише в стандартния изход\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.front() + " >" + c.output);
+    const ProcessResult run = RunProgram(SOLVER_BISOLVE, c.arguments, "", "", c.output);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, c.said);
+  }
+}
+
+// A standard input that cannot be read is no empty system: it says so.
+TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
+  for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
+    SCOPED_TRACE(input_from);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--solve"}, "", "", "", input_from);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "trisolve: стандартният вход не може да се прочете\n");
+  }
 }
 
 // Without a display: one line on standard error, exit code 1, no abort.
@@ -233,6 +298,84 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   const ProcessResult refused = RunProgram(SOLVER_BISOLVE, {"--solve"}, "1 2 3");
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
+}
+
+// --solve takes exactly the entries of a system: fewer or more are a usage error, not a solve.
+TEST(ProgramTest, SolveRefusesAnyOtherCountOfEntries) {
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* said;
+  } kCases[] = {
+      {SOLVER_BISOLVE,
+       {"--solve", "2", "3", "8", "1", "-1", "-1", "5"},
+       "bisolve: --solve иска 6 коефициента, ред по ред, а са дадени 7; вижте bisolve --help\n"},
+      {SOLVER_TRISOLVE,
+       {"--solve", "1", "2"},
+       "trisolve: --solve иска 12 коефициента, ред по ред, а са дадени 2; вижте trisolve --help\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.said);
+    const ProcessResult run = RunProgram(c.program, c.arguments);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.said);
+  }
+}
+
+// Standard input is read whole, however it comes in, up to the limit of a paste in characters;
+// a text beyond the limit is refused as too long, not cut to a shorter system that solves.
+TEST(ProgramTest, SolveReadsStandardInputWholeUpToTheLimit) {
+  std::string straddling = "1 1 1 6 2 -1 1 3 1 2 -1";
+  straddling.resize(4'095, ' ');
+  straddling += "2,5\n";  // across the end of the first 4,096 bytes
+  std::string beyond = "1 2 3 4 5 6";
+  beyond.resize(kMaxPastedCharacters, ' ');
+  beyond += "7";
+  std::string beyond_in_two_byte_blanks = "1 2 3 4 5 6";
+  for (std::size_t k = 11; k < kMaxPastedCharacters; ++k) beyond_in_two_byte_blanks += "\u00A0";
+  beyond_in_two_byte_blanks += "7";
+  const std::string too_long = "Поставеният текст е твърде дълъг: позволени са най-много " +
+                               std::to_string(kMaxPastedCharacters) + " знака.\n";
+  const struct {
+    const char* name;
+    const char* program;
+    std::string input;
+    int exit_code;
+    std::string out;
+    std::string err;
+  } kCases[] = {
+      {"NumberAcrossTheFirstRead", SOLVER_TRISOLVE, straddling, 0,
+       "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n", ""},
+      {"OneCharacterBeyondTheLimit", SOLVER_BISOLVE, beyond, 1, "", too_long},
+      {"OneCharacterBeyondTheLimitInTwoByteBlanks", SOLVER_BISOLVE, beyond_in_two_byte_blanks, 1,
+       "", too_long},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run = RunProgram(c.program, {"--solve"}, c.input);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// What a user typed or piped in reaches the terminal only as visible text: a control character in
+// a refusal or a failure report on standard error would act on the terminal (colours, the bell).
+TEST(ProgramTest, NoControlCharacterFromTheInputReachesTheTerminal) {
+  const std::string controls = "\x1B[31m\a\x7F";
+  const ProcessResult refused = RunProgram(SOLVER_TRISOLVE, {"--solve"}, "a" + controls);
+  std::vector<std::string> arguments = {"--solve", "1" + controls};
+  arguments.resize(13, "1");
+  const ProcessResult failure = RunProgram(SOLVER_TRISOLVE, arguments);
+  for (const ProcessResult& run : {refused, failure}) {
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("\u241B[31m\u2407\u2421"), std::string::npos) << run.err;
+    for (char c : run.err) {
+      const bool control = (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F;
+      EXPECT_FALSE(control) << "control " << int(c) << " in " << run.err;
+    }
+  }
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ class FakeServices : public FormServices {
                                           std::string_view current) override {
     return Answered(prompt, title, std::string(current));
   }
-  std::string ClipboardText() override { return clipboard; }
+  std::optional<std::string> ClipboardText() override {
+    if (!clipboard_answers) return std::nullopt;
+    return clipboard;
+  }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
   void ShowText(std::string_view title, std::string_view text) override {
     texts.push_back({std::string(title), std::string(text)});
@@ -117,6 +120,7 @@ class FakeServices : public FormServices {
   std::vector<Shown> texts;
   std::vector<Failure> failures;
   std::string clipboard;
+  bool clipboard_answers = true;  // false: the clipboard's owner does not answer
   int unloads = 0;
 
  private:

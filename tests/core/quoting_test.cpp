@@ -13,8 +13,8 @@ std::string Repeated(const std::string& piece, int times) {
   return text;
 }
 
-// Whatever was typed or pasted, the quote is valid UTF-8 of a readable length, and nothing in it
-// can reach out of the isolate.
+// Whatever was typed or pasted, the quote is valid UTF-8 of a readable length, nothing in it can
+// reach out of the isolate, and no control character in it reaches the terminal.
 TEST(QuotedTextTest, QuotesAnyBytesAsReadableText) {
   const struct {
     const char* name;
@@ -45,6 +45,13 @@ TEST(QuotedTextTest, QuotesAnyBytesAsReadableText) {
       {"LastCharacter", "\xF4\x8F\xBF\xBF", "„\u2068\xF4\x8F\xBF\xBF\u2069“"},
       {"InvalidBytesCountTowardsTheCut", Repeated("\xFF", 41),
        "„\u2068" + Repeated("\uFFFD", 40) + "…\u2069“"},
+      {"EscapeSequenceShown", "a\x1B[31m", "„\u2068a\u241B[31m\u2069“"},
+      {"BellNulAndDeleteShown", std::string("\a\0\x7F", 3), "„\u2068\u2407\u2400\u2421\u2069“"},
+      {"TabAndLineBreaksShown", "1\t2\r\n", "„\u20681\u24092\u240D\u240A\u2069“"},
+      {"LastControlShown", "\x1F", "„\u2068\u241F\u2069“"},
+      {"ControlsCountOneEachTowardsTheCut", Repeated("\x1B", 41),
+       "„\u2068" + Repeated("\u241B", 40) + "…\u2069“"},
+      {"SpaceAndTildeStayAsTheyAre", " ~", "„\u2068 ~\u2069“"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -16,6 +16,21 @@ std::string Padded(std::string text, std::size_t size) {
   return text;
 }
 
+// The text followed by the blank up to `size` characters.
+std::string PaddedWith(std::string text, const std::string& blank, std::size_t size) {
+  for (std::size_t characters = text.size(); characters < size; ++characters) text += blank;
+  return text;
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t k = 0; k < times; ++k) text += piece;
+  return text;
+}
+
+// A number of `size` characters: "2," and zeros.
+std::string LongNumber(std::size_t size) { return "2," + std::string(size - 2, '0'); }
+
 struct AcceptedCase {
   const char* name;
   int n;
@@ -50,8 +65,17 @@ const AcceptedCase kAccepted[] = {
      {"1e3", "+2", "-0", "1,5e-3", "2E+2", "1e\u22121"}},
     {"NumbersAtTheLimit",
      2,
-     Padded("1 2 3 4 5 6", kMaxPastedBytes),
+     Padded("1 2 3 4 5 6", kMaxPastedCharacters),
      {"1", "2", "3", "4", "5", "6"}},
+    // The limit counts characters, not their bytes: a no-break space is two.
+    {"NumbersAtTheLimitInTwoByteBlanks",
+     2,
+     PaddedWith("1 2 3 4 5 6", "\u00A0", kMaxPastedCharacters),
+     {"1", "2", "3", "4", "5", "6"}},
+    {"NumberAsLongAsAPromptTakes",
+     2,
+     "1 2 3 4 5 " + LongNumber(kMaxEntryCharacters),
+     {"1", "2", "3", "4", "5", LongNumber(kMaxEntryCharacters)}},
 
     // The equations form.
     {"EquationsThree",
@@ -84,8 +108,12 @@ const AcceptedCase kAccepted[] = {
      {"1", "1", "1", "1", "-1", "3"}},
     {"EquationsAtTheLimit",
      3,
-     Padded("x = 1\ny = 2\nz = 3\n", kMaxPastedBytes),
+     Padded("x = 1\ny = 2\nz = 3\n", kMaxPastedCharacters),
      {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"}},
+    {"CoefficientAsLongAsAPromptTakes",
+     2,
+     LongNumber(kMaxEntryCharacters) + "x = 1\ny = 2",
+     {LongNumber(kMaxEntryCharacters), "0", "1", "0", "1", "2"}},
     // What copying writes: the answer on screen after a blank line is left for the next solve.
     {"CopiedWithItsUnknowns",
      2,
@@ -133,8 +161,26 @@ const RefusedCase kRefused[] = {
      "Поставеният текст е празен: в него няма нито числа, нито уравнения."},
     {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n",
      "Поставеният текст е празен: в него няма нито числа, нито уравнения."},
-    {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedBytes + 1),
-     "Поставеният текст е твърде дълъг: позволени са най-много 65536 байта."},
+    {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1),
+     "Поставеният текст е твърде дълъг: позволени са най-много 131072 знака."},
+    {"OneTwoByteBlankBeyondTheLimit", 2,
+     PaddedWith("1 2 3 4 5 6", "\u00A0", kMaxPastedCharacters + 1),
+     "Поставеният текст е твърде дълъг: позволени са най-много 131072 знака."},
+    // What was given is measured: bytes that are no UTF-8, as they were or as the U+FFFD (three
+    // bytes) that a runtime made of them, count one each.
+    {"InvalidBytesCountAsGiven", 2, Repeated("\xFF", 100'000),
+     "Елемент № 1 от поставения текст не е число: „\u2068" + Repeated("\uFFFD", 40) +
+         "…\u2069“."},
+    {"ReplacementCharactersCountOneEach", 2, Repeated("\uFFFD", 100'000),
+     "Елемент № 1 от поставения текст не е число: „\u2068" + Repeated("\uFFFD", 40) +
+         "…\u2069“."},
+    // No entry is longer than its prompt takes, so that it can be changed there and whatever
+    // copying writes pastes back.
+    {"NumberLongerThanAPromptTakes", 2, "1 2 3 4 5 " + LongNumber(kMaxEntryCharacters + 1),
+     "Коефициентът a23 от поставения текст е твърде дълъг: позволени са най-много 10000 знака."},
+    {"CoefficientLongerThanAPromptTakes", 3,
+     "x = 1\ny = 2\nz - " + LongNumber(kMaxEntryCharacters + 1) + "y = 3",
+     "Коефициентът a32 от поставения текст е твърде дълъг: позволени са най-много 10000 знака."},
 
     // Only an answer as copying writes it may follow a system, and only past a blank line.
     {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n",

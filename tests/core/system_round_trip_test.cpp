@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
+#include "core/solver/cramer_solver.h"
 #include "core/solver/numbers.h"
+#include "core/text/answer_text.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "tests/core/float_bits.h"
@@ -69,6 +71,28 @@ TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
           << text;
     }
   }
+}
+
+// The longest system copying can write pastes back: every entry as long as a prompt takes, each
+// written with its sign as an operator and its unknown, and the answer after it.
+TEST(SystemRoundTripTest, TheLongestCopyPastesBack) {
+  const char* const kValues[] = {"2", "-3", "5", "7", "4", "-3", "2", "9", "3", "2", "-2", "5"};
+  CoefficientStore store(3);
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < std::size(kValues); ++k) {
+    std::string text = std::string(kValues[k]) + ",";
+    text.resize(kMaxEntryCharacters, '0');
+    texts.push_back(text);
+    store.SetText(static_cast<int>(k) / 4 + 1, static_cast<int>(k) % 4 + 1, text);
+  }
+  const SolveOutcome answer = CramerSolver().Solve(store);
+  ASSERT_EQ(answer.verdict, Verdict::kUnique);
+  const std::string copied = SystemText(store) + "\n" + AnswerText(answer);
+  const PastedSystem pasted = ReadSystem(copied, 3);
+  ASSERT_TRUE(pasted.Accepted()) << pasted.refusal;
+  EXPECT_EQ(pasted.entries[0], texts[0]);
+  EXPECT_EQ(pasted.entries[1], texts[1]);
+  EXPECT_EQ(pasted.entries[11], texts[11]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemRoundTripTest, ::testing::ValuesIn(kCases),

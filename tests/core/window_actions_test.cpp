@@ -146,6 +146,18 @@ TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
   EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
   EXPECT_EQ(services_.captions["x"], "1");
 
+  // A clipboard whose owner does not answer is said to be so, not read as an empty text.
+  services_.clipboard_answers = false;
+  actions_.PasteSystem();
+  ASSERT_EQ(services_.messages.size(), 2u);
+  EXPECT_EQ(services_.messages[1],
+            (testing::Shown{"ПОСТАВЯНЕ:",
+                            "Програмата, от която е копирано, не отговори: нищо не е поставено. "
+                            "Копирайте отново и опитайте пак."}));
+  EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
+  EXPECT_EQ(services_.captions["x"], "1");
+  services_.clipboard_answers = true;
+
   services_.clipboard = Copied();
   Enter({"0", "0", "0", "0", "0", "0"});
   actions_.PasteSystem();
