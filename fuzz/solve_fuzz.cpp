@@ -1,6 +1,7 @@
 // Any bytes as a whole system: the first byte picks two or three unknowns, the rest is split into
 // the entries' texts at each 0xFF byte (an entry beyond the given ones stays unset). A solve
-// gives a consistent outcome or fails as a conversion or an overflow, nothing else.
+// gives a consistent outcome or fails as a conversion or an overflow, nothing else; where every
+// determinant is zero the exact ranks decide; a solve with an outcome has an exact answer.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
+#include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
 #include "fuzz/entry_texts.h"
@@ -36,12 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case solver::Verdict::kInfinite:
       case solver::Verdict::kInconsistent: {
         const bool others_zero = outcome.Dx == 0 && outcome.Dy == 0 && outcome.Dz.value_or(0) == 0;
-        const auto expected =
-            others_zero ? solver::Verdict::kInfinite : solver::Verdict::kInconsistent;
-        if (outcome.D != 0 || outcome.verdict != expected || outcome.x) std::abort();
+        auto expected = solver::Verdict::kInconsistent;
+        if (others_zero) {
+          const solver::ExactAnswer exact = solver::SolveExactly(solver::ExactSystemOf(store));
+          if (exact.coefficient_rank >= exact.augmented_rank) expected = solver::Verdict::kInfinite;
+        }
+        if (outcome.D != 0 || outcome.verdict != expected || outcome.x ||
+            outcome.decided_by_ranks != others_zero) {
+          std::abort();
+        }
         break;
       }
     }
+    if (!solver::ExactAnswerOf(store)) std::abort();
   } catch (const solver::Failure& failure) {
     if (failure.kind() != solver::FailureKind::kConversion &&
         failure.kind() != solver::FailureKind::kOverflow) {
