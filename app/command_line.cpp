@@ -14,7 +14,7 @@ namespace {
 
 // The help, with {name}, {system}, {results}, {count} and {example} filled in for the program.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
-         {name} --solve [КОЕФИЦИЕНТИ...]
+         {name} --solve [--exact] [КОЕФИЦИЕНТИ...]
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца.
 
@@ -23,7 +23,9 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
                             {count} коефициента ред по ред, свободният член последен
                             ({name} --solve {example}), или, без тях, системата
                             се чете от стандартния вход като числа или уравнения
-                            ("2x - y + z = 3"), както ги приема поставянето
+                            ("2x - y + z = 3"), както ги приема поставянето; където
+                            точният отговор е друг, казва го на ред „Внимание:“
+  --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
   -h, --help                тази помощ
   --version                 версията
   -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
@@ -88,15 +90,21 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   CommandLine command;
   command.display = read.display;
   if (read.stopped) {
+    // --exact is the one option after --solve; every other argument is an entry as typed.
+    std::vector<std::string> rest = read.rest;
+    if (!rest.empty() && rest.front() == "--exact") {
+      command.exact = true;
+      rest.erase(rest.begin());
+    }
     const auto count = static_cast<std::size_t>(program.n * (program.n + 1));
-    if (!read.rest.empty() && read.rest.size() != count) {
+    if (!rest.empty() && rest.size() != count) {
       return Print(usage + "--solve иска " + std::to_string(count) +
-                       " коефициента, ред по ред, а са дадени " + std::to_string(read.rest.size()) +
+                       " коефициента, ред по ред, а са дадени " + std::to_string(rest.size()) +
                        see_help,
                    2, true);
     }
     command.action = CommandLine::Action::kSolve;
-    command.entries = read.rest;
+    command.entries = std::move(rest);
   }
   return command;
 }

@@ -17,6 +17,7 @@ struct CommandLine {
   Action action = Action::kOpenWindow;
   runtime::DisplayOptions display;
   std::vector<std::string> entries;  // after --solve, one entry each
+  bool exact = false;                // --solve --exact: the exact answer
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;

@@ -19,6 +19,8 @@ namespace solver {
 namespace {
 
 constexpr const char* kWorkingKeys = "Ctrl+D";
+// E for "exact", as no desktop binds it in a window without text fields.
+constexpr const char* kExactKeys = "Ctrl+E";
 
 // Standard input up to the bytes of one character beyond what a paste may hold (a character is
 // at most four bytes), so that a longer text is refused as too long; none when it cannot be read
@@ -57,6 +59,15 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   BindFurtherActions(layout);
 }
 
+// The result labels between decimals and exact values: a check mark while the exact ones show.
+runtime::MenuItem SolverProgram::ExactItem() {
+  runtime::MenuItem item(
+      std::string(messages::kExactItem), [this] { actions_.ToggleExact(); },
+      runtime::StandardShortcut::kNone, kExactKeys);
+  item.checkable = true;
+  return item;
+}
+
 void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
   using runtime::MenuItem;
   using runtime::StandardShortcut;
@@ -76,6 +87,7 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
                StandardShortcut::kCopy},
       MenuItem{std::string(messages::kWorkingItem), [this] { actions_.ShowWorking(); },
                StandardShortcut::kNone, kWorkingKeys},
+      ExactItem(),
   });
 }
 
@@ -103,8 +115,9 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
           return 1;
         }
       }
+      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
       const CommandAnswer answer =
-          input ? SolveText(*input, layout.n) : SolveEntries(command.entries, layout.n);
+          input ? SolveText(*input, layout.n, mode) : SolveEntries(command.entries, layout.n, mode);
       std::cerr << answer.err << std::flush;
       // An answer that could not be written is no answer.
       std::cout << answer.out;

@@ -21,6 +21,7 @@ class SolverProgram {
 
  private:
   void BindFurtherActions(const WindowLayout& layout);
+  runtime::MenuItem ExactItem();
 
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;

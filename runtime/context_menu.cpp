@@ -32,6 +32,7 @@ void AddItems(QMenu* menu, FormWindow* window, const std::vector<MenuItem>& item
     }
     auto* action = new QAction(ToQString(item.caption), window);
     action->setShortcuts(KeysOf(item));
+    action->setCheckable(item.checkable);
     action->setShortcutContext(Qt::WindowShortcut);
     // Context menus hide shortcuts on some desktops unless told; here they are how the keys are
     // learnt.

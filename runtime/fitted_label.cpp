@@ -28,6 +28,11 @@ void FittedLabel::SetCaption(const QString& caption) {
   Refit();
 }
 
+void FittedLabel::SetDescription(const QString& description) {
+  description_ = description;
+  Refit();
+}
+
 void FittedLabel::SetRoom(int pixels) {
   room_ = std::max(0, pixels);
   Refit();
@@ -72,8 +77,8 @@ void FittedLabel::Refit() {
   if (isVisible()) ApplyFit();
 }
 
-// The label takes the width its caption needs, never less than its own; the whole caption goes
-// into the hints whenever it is not drawn whole at the label's own size.
+// The label takes the width its caption needs, never less than its own; its description, or the
+// whole caption where it is not drawn whole at the label's own size, goes into the hints.
 void FittedLabel::ApplyFit() {
   fit_ = Measure();
   fit_pending_ = false;
@@ -82,7 +87,7 @@ void FittedLabel::ApplyFit() {
     resize(fit_.width, height());
     resizing_ = false;
   }
-  const QString full = IsReduced() ? text() : QString();
+  const QString full = !description_.isEmpty() ? description_ : IsReduced() ? text() : QString();
   setToolTip(full);
   setAccessibleDescription(full);
   update();

@@ -22,6 +22,10 @@ class FittedLabel : public QLabel {
   void SetCaption(const QString& caption);
   // The free room to the label's right inside its container, in pixels.
   void SetRoom(int pixels);
+  // What the label says beyond its caption: its tooltip and accessible description are this text
+  // whenever it is not empty (it then holds the caption too); otherwise, the whole caption where it
+  // is not drawn whole.
+  void SetDescription(const QString& description);
 
   // True when the caption is not drawn whole at the label's own size.
   bool IsReduced() const;
@@ -57,6 +61,7 @@ class FittedLabel : public QLabel {
   void Refit();
   void ApplyFit();
 
+  QString description_;
   int designed_width_ = 0;
   int room_ = 0;
   Fit fit_;

@@ -26,6 +26,8 @@ struct MenuItem {
   StandardShortcut standard_shortcut = StandardShortcut::kNone;
   std::string shortcut;  // otherwise its keys in portable form ("Ctrl+D"), or empty
   std::vector<MenuItem> submenu;
+  // A checkable item shows a check mark that each choice of it turns over; it starts unchecked.
+  bool checkable = false;
 };
 
 }  // namespace solver::runtime

@@ -18,12 +18,25 @@ constexpr std::chrono::milliseconds kClipboardPatience{2000};
 
 }  // namespace
 
-void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
-  const auto found = form_.labels.find(label);
-  if (found == form_.labels.end() || form_.Window() == nullptr) {
+namespace {
+
+// A label of the window by its name; a name the window does not have refuses the call.
+FittedLabel& LabelOf(BuiltForm& form, std::string_view label) {
+  const auto found = form.labels.find(label);
+  if (found == form.labels.end() || form.Window() == nullptr) {
     throw Failure::RefusedCall(std::string(label));
   }
-  found->second->SetCaption(ToQString(text));
+  return *found->second;
+}
+
+}  // namespace
+
+void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
+  LabelOf(form_, label).SetCaption(ToQString(text));
+}
+
+void QtFormServices::SetDescription(std::string_view label, std::string_view text) {
+  LabelOf(form_, label).SetDescription(ToQString(text));
 }
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {

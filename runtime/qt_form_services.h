@@ -13,6 +13,7 @@ class QtFormServices final : public FormServices {
 
   // A label the window does not have refuses the call (a Failure of kind kRefusedCall).
   void SetCaption(std::string_view label, std::string_view text) override;
+  void SetDescription(std::string_view label, std::string_view text) override;
   std::string PromptForText(std::string_view prompt, std::string_view title) override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void UnloadWindow() override;

@@ -84,6 +84,13 @@ TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
   EXPECT_EQ(command.entries, entries);
   EXPECT_EQ(command.display.platform, "xcb");
   EXPECT_TRUE(Read({"--solve"}).entries.empty());
+  EXPECT_FALSE(command.exact);
+  // --exact right after --solve asks for the exact answer; anywhere else it is an entry.
+  arguments.insert(arguments.begin() + 3, "--exact");
+  const CommandLine exact = Read(arguments);
+  EXPECT_TRUE(exact.exact);
+  EXPECT_EQ(exact.entries, entries);
+  EXPECT_TRUE(Read({"--solve", "--exact"}).exact);
   const CommandLine short_one = Read({"--solve", "1", "2"});
   EXPECT_EQ(short_one.exit_code, 2);
   EXPECT_NE(short_one.text.find("--solve иска 12 коефициента"), std::string::npos)
@@ -282,6 +289,25 @@ TEST(ProgramTest, SolveAnswersAsTheWindowDoes) {
 
 // With no entries given, standard input is read in the forms a paste reads; a failure prints the
 // failure report on standard error.
+// --solve --exact prints the exact answer, from arguments or standard input.
+TEST(ProgramTest, SolveExactlyPrintsFractions) {
+  const ProcessResult arguments = RunProgram(
+      SOLVER_TRISOLVE,
+      {"--solve", "--exact", "1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+  EXPECT_EQ(arguments.exit_code, 0) << arguments.err;
+  EXPECT_EQ(arguments.out, "x = 8/7\ny = 29/14\nz = 39/14\n");
+  EXPECT_EQ(arguments.err, "");
+  const ProcessResult input =
+      RunProgram(SOLVER_BISOLVE, {"--solve", "--exact"}, "0,1 0,2 0,3\n0,3 0,6 0,9\n");
+  EXPECT_EQ(input.exit_code, 0) << input.err;
+  EXPECT_EQ(input.out, "Системата има безброй решения!\n");
+  const ProcessResult no_number =
+      RunProgram(SOLVER_BISOLVE, {"--solve", "--exact", "1", "0", "abc", "0", "1", "1"});
+  EXPECT_EQ(no_number.exit_code, 1);
+  EXPECT_EQ(no_number.out, "");
+  EXPECT_TRUE(no_number.err.starts_with("Коефициентът a13 не е число")) << no_number.err;
+}
+
 TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   const ProcessResult equations = RunProgram(SOLVER_TRISOLVE, {"--solve"},
                                              "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n");

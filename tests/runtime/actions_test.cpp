@@ -117,6 +117,31 @@ TEST_P(ActionsTest, CopyWritesTheSystemAndItsAnswer) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), copied.left(copied.indexOf("\n\n") + 1));
 }
 
+// Ctrl+E switches the result labels between the decimals and the exact values, as the menu's
+// check mark shows; both values are in each label's tooltip and accessible description.
+TEST_P(ActionsTest, ExactKeySwitchesTheResults) {
+  EnterAndSolve();
+  QAction* exact = nullptr;
+  for (QAction* action : runtime().window()->actions()) {
+    if (action->text() == "то&чен отговор") exact = action;
+  }
+  ASSERT_NE(exact, nullptr);
+  EXPECT_FALSE(exact->isChecked());
+  const QStringList fractions =
+      n() == 3 ? QStringList{"8/7", "29/14", "39/14"} : QStringList{"1", "2"};
+  Keys(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(exact->isChecked());
+  EXPECT_EQ(Results(), fractions);
+  QWidget* x = runtime().Control(layout().result_labels[0]);
+  const QString both = n() == 3 ? "x = 1,1428572 (точно 8/7)" : "x = 1";
+  EXPECT_EQ(x->toolTip(), both);
+  EXPECT_EQ(x->accessibleDescription(), both);
+  Keys(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_FALSE(exact->isChecked());
+  EXPECT_EQ(Results(), Solution());
+  EXPECT_EQ(x->accessibleDescription(), both);
+}
+
 // The working opens in a window of its own, read-only and selectable, and shows the last solve.
 TEST_P(ActionsTest, WorkingShowsTheLastSolve) {
   script_.CloseText();
@@ -154,10 +179,13 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   QStringList captions;
   for (const QAction* action : menu->actions()) captions << action->text();
   EXPECT_EQ(captions, (QStringList{"&промени коефициент", "&постави система",
-                                   "&копирай системата и решението", "покажи &изчисленията"}));
+                                   "&копирай системата и решението", "покажи &изчисленията",
+                                   "то&чен отговор"}));
   EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence("Ctrl+E"));
+  EXPECT_TRUE(menu->actions()[4]->isCheckable());
   EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
   EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
 
