@@ -9,8 +9,8 @@
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
-#include "tests/core/text_lines.h"
 #include "core/text/monospace.h"
+#include "tests/core/text_lines.h"
 
 namespace solver {
 namespace {
