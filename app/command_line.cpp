@@ -13,10 +13,11 @@ namespace solver {
 namespace {
 
 // The help, with {name}, {system}, {results}, {count} and {example} filled in for the program.
-constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
-         {name} --solve [--exact] [КОЕФИЦИЕНТИ...]
+constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
+         {name} --solve [--exact] [КОЕФИЦИЕНТИ... | ФАЙЛ]
 
-Решава система от {system} по правилото на Крамер. Без опции отваря прозореца.
+Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
+с ФАЙЛ системата от файла е въведена в него.
 
 Опции:
   --solve [КОЕФИЦИЕНТИ...]  решава без прозорец и извежда {results} или отговора: дадени са
@@ -25,6 +26,8 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
                             се чете от стандартния вход като числа или уравнения
                             ("2x - y + z = 3"), както ги приема поставянето; където
                             точният отговор е друг, казва го на ред „Внимание:“
+  --solve ФАЙЛ              решава системата от файла (текст, както го записва
+                            „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
   -h, --help                тази помощ
   --version                 версията
@@ -81,20 +84,29 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
                  true);
   }
   if (!read.error.empty()) return Print(usage + read.error + see_help, 2, true);
-  if (!read.unexpected.empty()) {
-    return Print(usage + "неочакван аргумент „" + read.unexpected + "“" + see_help, 2, true);
+  // One argument that is no option is the file to open; after --solve, what follows it is.
+  const std::size_t files = read.stopped ? 0 : 1;
+  if (read.positional.size() > files) {
+    return Print(usage + "неочакван аргумент „" + read.positional[files] + "“" + see_help, 2, true);
   }
   if (read.help) return Print(HelpText(program), 0, false);
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   CommandLine command;
   command.display = read.display;
+  if (!read.positional.empty()) command.file = read.positional.front();
   if (read.stopped) {
     // --exact is the one option after --solve; every other argument is an entry as typed.
     std::vector<std::string> rest = read.rest;
     if (!rest.empty() && rest.front() == "--exact") {
       command.exact = true;
       rest.erase(rest.begin());
+    }
+    // One argument is no whole system: it names a file.
+    if (rest.size() == 1) {
+      command.action = CommandLine::Action::kSolve;
+      command.file = rest.front();
+      return command;
     }
     const auto count = static_cast<std::size_t>(program.n * (program.n + 1));
     if (!rest.empty() && rest.size() != count) {

@@ -10,14 +10,16 @@ namespace solver {
 // What a program's command line asks for. It is read before any window or display is needed.
 struct CommandLine {
   enum class Action {
-    kOpenWindow,  // the window, on the display the options name
-    kSolve,       // solve without a window: the entries given, or standard input when none are
+    kOpenWindow,  // the window, on the display the options name, with the file's system entered
+    kSolve,       // solve without a window: the entries given, the file, or standard input
     kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
   };
   Action action = Action::kOpenWindow;
   runtime::DisplayOptions display;
   std::vector<std::string> entries;  // after --solve, one entry each
-  bool exact = false;                // --solve --exact: the exact answer
+  // The file whose system the window opens with, or that --solve reads ("-": standard input).
+  std::string file;
+  bool exact = false;  // --solve --exact: the exact answer
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;

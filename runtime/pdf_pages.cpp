@@ -78,14 +78,17 @@ bool PdfPages::Finish(QString* error) {
   painter_->end();
   painter_.reset();
   writer_.reset();
-  if (!file_.commit()) {
+  // Flushed and checked before the commit: QSaveFile would rename a file whose last buffered
+  // bytes a full disk refused as it closed.
+  if (!file_.flush() || !file_.commit()) {
     if (error != nullptr) *error = file_.errorString();
     return false;
   }
   return true;
 }
 
-bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error) {
+bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
+                  QFileDevice::FileError* kind) {
   PdfPages pages(path, title);
   if (pages.IsOpen()) {
     QPainter& painter = pages.Painter();
@@ -113,7 +116,9 @@ bool WriteTextPdf(const QString& path, const QString& title, const QString& text
       }
     }
   }
-  return pages.Finish(error);
+  const bool written = pages.Finish(error);
+  if (kind != nullptr) *kind = pages.FileError();
+  return written;
 }
 
 }  // namespace solver::runtime

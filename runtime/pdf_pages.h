@@ -41,6 +41,8 @@ class PdfPages {
   // Ends the last page and puts the file in place; false, with why in `error` and the old file
   // as it was, when it cannot be written.
   bool Finish(QString* error);
+  // Qt's kind of the failure, once Finish failed (a full disk is a ResourceError where Qt tells).
+  QFileDevice::FileError FileError() const { return file_.error(); }
 
  private:
   void DrawFooter();
@@ -53,8 +55,9 @@ class PdfPages {
 };
 
 // Lines of text in the fixed-pitch face, as many to a page as fit, each too long for a page
-// broken at its width; a title line heads the first page. False with why in `error` when the file
-// cannot be written.
-bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error);
+// broken at its width; a title line heads the first page. False with why in `error` (and Qt's
+// kind of failure in `kind`, where given) when the file cannot be written.
+bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
+                  QFileDevice::FileError* kind = nullptr);
 
 }  // namespace solver::runtime
