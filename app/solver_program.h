@@ -22,6 +22,7 @@ class SolverProgram {
  private:
   void BindFurtherActions(const WindowLayout& layout);
   runtime::MenuItem ExactItem();
+  runtime::MenuItem ExerciseKindMenu();
 
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;

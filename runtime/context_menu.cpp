@@ -1,6 +1,7 @@
 #include "runtime/context_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeySequence>
 
@@ -15,6 +16,8 @@ QList<QKeySequence> KeysOf(const MenuItem& item) {
       return QKeySequence::keyBindings(QKeySequence::Copy);
     case StandardShortcut::kPaste:
       return QKeySequence::keyBindings(QKeySequence::Paste);
+    case StandardShortcut::kNew:
+      return QKeySequence::keyBindings(QKeySequence::New);
     case StandardShortcut::kNone:
       break;
   }
@@ -23,16 +26,20 @@ QList<QKeySequence> KeysOf(const MenuItem& item) {
 }
 
 void AddItems(QMenu* menu, FormWindow* window, const std::vector<MenuItem>& items,
-              const std::function<void(const std::function<void()>&)>& run) {
+              const std::function<void(const std::function<void()>&)>& run,
+              QActionGroup* group = nullptr) {
   for (const MenuItem& item : items) {
     if (!item.submenu.empty()) {
       QMenu* submenu = menu->addMenu(ToQString(item.caption));
-      AddItems(submenu, window, item.submenu, run);
+      AddItems(submenu, window, item.submenu, run,
+               item.exclusive ? new QActionGroup(submenu) : nullptr);
       continue;
     }
     auto* action = new QAction(ToQString(item.caption), window);
     action->setShortcuts(KeysOf(item));
     action->setCheckable(item.checkable);
+    action->setChecked(item.checkable && item.checked);
+    if (group != nullptr && item.checkable) group->addAction(action);
     action->setShortcutContext(Qt::WindowShortcut);
     // Context menus hide shortcuts on some desktops unless told; here they are how the keys are
     // learnt.

@@ -8,7 +8,7 @@
 namespace solver::runtime {
 
 // The desktop's own keys for an action, where it has them.
-enum class StandardShortcut { kNone, kCopy, kPaste };
+enum class StandardShortcut { kNone, kCopy, kPaste, kNew };
 
 // One item of a window's context menu: an action, or a submenu of actions.
 struct MenuItem {
@@ -26,8 +26,13 @@ struct MenuItem {
   StandardShortcut standard_shortcut = StandardShortcut::kNone;
   std::string shortcut;  // otherwise its keys in portable form ("Ctrl+D"), or empty
   std::vector<MenuItem> submenu;
-  // A checkable item shows a check mark that each choice of it turns over; it starts unchecked.
+  // A checkable item shows a check mark that each choice of it turns over; it starts as `checked`
+  // says.
   bool checkable = false;
+  bool checked = false;
+  // A submenu whose checkable items are a choice of one: choosing one takes the mark from the
+  // others.
+  bool exclusive = false;
 };
 
 }  // namespace solver::runtime

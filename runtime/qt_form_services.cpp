@@ -9,6 +9,8 @@
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
 #include "runtime/qt_text.h"
+#include "runtime/worksheet_dialog.h"
+#include "runtime/worksheet_pdf.h"
 
 namespace solver::runtime {
 namespace {
@@ -85,6 +87,17 @@ void QtFormServices::SetClipboardText(std::string_view text) {
 
 void QtFormServices::ShowText(std::string_view title, std::string_view text) {
   TextDialog(form_.Window(), ToQString(title), ToQString(text));
+}
+
+std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
+  return WorksheetDialog(form_.Window(), question);
+}
+
+std::optional<std::string> QtFormServices::WriteWorksheet(const WorksheetContent& sheet,
+                                                          std::string_view path) {
+  QString error;
+  if (WriteWorksheetPdf(sheet, ToQString(path), &error)) return std::nullopt;
+  return ToUtf8(error);
 }
 
 }  // namespace solver::runtime

@@ -27,6 +27,9 @@ class QtFormServices final : public FormServices {
   std::optional<std::string> ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text) override;
+  std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
+  std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
+                                            std::string_view path) override;
 
  private:
   BuiltForm& form_;

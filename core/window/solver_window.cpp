@@ -119,6 +119,22 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   ClearResults();
 }
 
+void SolverWindow::ReplaceEntries(const std::vector<std::string>& texts) {
+  const int n = layout_.n;
+  if (texts.size() != static_cast<std::size_t>(n * (n + 1))) {
+    throw std::invalid_argument("entries that do not match the window's n");
+  }
+  for (int row = 1; row <= n; ++row) {
+    for (int column = 1; column <= n + 1; ++column) {
+      store_.SetText(row, column,
+                     texts[static_cast<std::size_t>((row - 1) * (n + 1) + column - 1)]);
+      services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
+                           store_.EntryAt(row, column).Text());
+    }
+  }
+  ClearResults();
+}
+
 const SolveOutcome* SolverWindow::answer() const {
   const bool current = results_shown_ && last_solve_ && last_solve_->store == store_;
   return current && last_solve_->trace.outcome ? &*last_solve_->trace.outcome : nullptr;

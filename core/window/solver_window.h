@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
@@ -45,6 +46,9 @@ class SolverWindow {
   // Makes entry (row, column) hold the text, exactly as given, and shows it in its label. The
   // results on screen belong to the old system, so they are cleared.
   void ReplaceEntry(int row, int column, std::string text);
+  // Makes every entry hold its text at once, n (n + 1) of them row by row, and shows them; the
+  // results are cleared. One change of the whole system (a new exercise), not one per entry.
+  void ReplaceEntries(const std::vector<std::string>& texts);
 
   // Whether the result labels show the exact values (fractions) instead of the computed
   // decimals; the results on screen are shown again the new way. Each window opens with the

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window's further actions through the accessibility interface, as a keyboard or
 screen-reader user reaches them: the context menu opened from the keyboard, one coefficient
-changed, a system pasted from the desktop clipboard, solved, copied back, and the working opened.
+changed, a system pasted from the desktop clipboard, solved, copied back, the working opened, and
+a new exercise made and solved.
 usage: menu.py PROGRAM-BINARY (trisolve)"""
 import subprocess
 
@@ -16,7 +17,9 @@ MENU_KEYSYM = 0xFF67
 DOWN_KEYSYM = 0xFF54
 RIGHT_KEYSYM = 0xFF53
 ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
-         "покажи изчисленията"]
+         "покажи изчисленията", "точен отговор", "нова задача", "вид на задачата",
+         "работен лист…"]
+SUBMENUS = {ITEMS[0], ITEMS[6]}
 PASTED = "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n"
 COPIED = ("x + y + z = 6\n2x - y + z = 3\nx + 2y - z = 2,5\n\n"
           "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\nz = 2,7857144 (точно 39/14)\n")
@@ -84,7 +87,7 @@ def choose_item(window, watch, name):
         wait_for("the next item", lambda: watch.item() is not before or None)
     if watch.item().name != name:
         fail("the focus is on %r, not %r" % (watch.item().name, name))
-    key(RIGHT_KEYSYM if name == ITEMS[0] else RETURN_KEYSYM)
+    key(RIGHT_KEYSYM if name in SUBMENUS else RETURN_KEYSYM)
 
 
 def main():
@@ -128,6 +131,17 @@ def main():
         fail("the working reads %r" % text[:300])
     press(working, "Затвори")
     wait_for("the working to close", lambda: closed(working))
+
+    # A new exercise: every entry filled at once, the old results gone; its answer whole numbers.
+    before = [window.coefficient(row, column) for row in (1, 2, 3) for column in (1, 2, 3, 4)]
+    choose_item(window, watch, ITEMS[5])
+    wait_for("the entries of a new exercise", lambda: not any(window.results()) and
+             [window.coefficient(row, column) for row in (1, 2, 3)
+              for column in (1, 2, 3, 4)] != before or None)
+    results = window.solve()
+    if not all(result.lstrip("-").isdigit() for result in results):
+        fail("a new exercise's results read %r" % results)
+    print("new exercise solved: %s" % ", ".join(results), flush=True)
 
     program.close()
     print("PASS: the menu's actions from the keyboard", flush=True)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,11 @@ DialogScript& DialogScript::TypeThenCancel(const QString& text) {
 
 DialogScript& DialogScript::CloseText() {
   steps_.push_back({Step::kCloseText, {}});
+  return *this;
+}
+
+DialogScript& DialogScript::Answer(std::function<void(QDialog*)> answer) {
+  steps_.push_back({Step::kAnswer, {}, std::move(answer)});
   return *this;
 }
 
@@ -104,6 +110,15 @@ void DialogScript::Poll() {
   } else if (text_view != nullptr && step.kind == Step::kCloseText) {
     if (on_text) on_text(text_view);
     QTest::keyClick(modal, Qt::Key_Escape);
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && prompt == nullptr &&
+                                                           box == nullptr && text_view == nullptr &&
+                                                           step.kind == Step::kAnswer) {
+    seen << dialog->windowTitle();
+    step.answer(dialog);
+    if (dialog->isVisible()) {
+      unexpected << "a dialog its answer left open: " + dialog->windowTitle();
+      dialog->reject();
+    }
   } else {
     unexpected << "wrong dialog for the step: " + seen.value(seen.size() - 1);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();

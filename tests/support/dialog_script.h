@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
@@ -13,8 +14,9 @@
 class DialogScript : public QObject {
  public:
   struct Step {
-    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage, kCloseText } kind;
+    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage, kCloseText, kAnswer } kind;
     QString text;
+    std::function<void(QDialog*)> answer = {};
   };
 
   // Polls for the next dialog every poll_ms milliseconds; 0 polls on every turn of the loop.
@@ -25,6 +27,8 @@ class DialogScript : public QObject {
   DialogScript& TypeThenCancel(const QString& text);  // type into a prompt, then Escape
   DialogScript& AcceptMessage();                      // dismiss a message box
   DialogScript& CloseText();                          // close a window of text with Escape
+  // Any other dialog: `answer` fills it and closes it (or leaves it open, which fails the step).
+  DialogScript& Answer(std::function<void(QDialog*)> answer);
 
   bool Done() const { return steps_.empty(); }
 
