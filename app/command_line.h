@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/classroom/worksheet.h"
 #include "runtime/display_options.h"
 
 namespace solver {
@@ -12,6 +13,7 @@ struct CommandLine {
   enum class Action {
     kOpenWindow,  // the window, on the display the options name, with the file's system entered
     kSolve,       // solve without a window: the entries given, the file, or standard input
+    kWorksheet,   // write a worksheet's PDF to `output`, without a window
     kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
   };
   Action action = Action::kOpenWindow;
@@ -20,6 +22,10 @@ struct CommandLine {
   // The file whose system the window opens with, or that --solve reads ("-": standard input).
   std::string file;
   bool exact = false;  // --solve --exact: the exact answer
+  // --worksheet COUNT: the count, --kind, --seed and --title (n is the program's); --output.
+  WorksheetRequest worksheet;
+  bool seed_given = false;  // without --seed, a fresh one
+  std::string output;
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;
@@ -37,6 +43,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
 // answer of a solve, or the help or the version), and when standard input cannot be read.
 std::string OutputLostText(const ProgramInfo& program, bool answer);
 std::string InputUnreadableText(const ProgramInfo& program);
+// ... and when a worksheet's file cannot be written, with the system's reason.
+std::string WorksheetNotWrittenText(const ProgramInfo& program, const std::string& path,
+                                    const std::string& reason);
 
 // What the program says when its window cannot open.
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program);

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/classroom/exercise_kind.h"
+#include "core/classroom/worksheet.h"
 #include "core/text/command_solve.h"
 #include "core/text/file_text.h"
 #include "core/text/messages.h"
 #include "core/text/system_reader.h"
 #include "runtime/application.h"
 #include "runtime/text_files.h"
+#include "runtime/worksheet_pdf.h"
 
 namespace solver {
 namespace {
@@ -58,6 +61,19 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
   const PastedSystem read = ReadSystemFile(file.bytes.toStdString(), path, program.n);
   if (!read.Accepted()) return {1, "", read.refusal + "\n"};
   return SolveEntries(read.entries, program.n, mode);
+}
+
+// A worksheet from the command line, with no window and no display: exit 0 once the file is in
+// place, else 1, said on standard error.
+int WriteWorksheet(const CommandLine& command, const ProgramInfo& program, int n) {
+  WorksheetRequest request = command.worksheet;
+  request.n = n;
+  if (!command.seed_given) request.seed = FreshSeed();
+  const std::optional<std::string> error =
+      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output);
+  if (!error) return 0;
+  std::cerr << WorksheetNotWrittenText(program, command.output, *error) << std::flush;
+  return 1;
 }
 
 }  // namespace
@@ -104,6 +120,20 @@ runtime::MenuItem SolverProgram::ExactItem() {
   return item;
 }
 
+// The kind of the new exercises, a choice of one; choosing one also makes an exercise of it.
+runtime::MenuItem SolverProgram::ExerciseKindMenu() {
+  std::vector<runtime::MenuItem> kinds;
+  for (ExerciseKind kind : kExerciseKinds) {
+    runtime::MenuItem& item = kinds.emplace_back(
+        std::string(KindMenuCaption(kind)), [this, kind] { actions_.ChooseExerciseKind(kind); });
+    item.checkable = true;
+    item.checked = kind == actions_.exercise_kind();
+  }
+  runtime::MenuItem menu(std::string(messages::kExerciseKindMenu), std::move(kinds));
+  menu.exclusive = true;
+  return menu;
+}
+
 void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
   using runtime::MenuItem;
   using runtime::StandardShortcut;
@@ -124,6 +154,10 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
       MenuItem{std::string(messages::kWorkingItem), [this] { actions_.ShowWorking(); },
                StandardShortcut::kNone, kWorkingKeys},
       ExactItem(),
+      MenuItem{std::string(messages::kNewExerciseItem), [this] { actions_.NewExercise(); },
+               StandardShortcut::kNew},
+      ExerciseKindMenu(),
+      MenuItem{std::string(messages::kWorksheetItem), [this] { actions_.MakeWorksheet(); }},
       MenuItem{std::string(messages::kOpenItem), [this] { actions_.OpenSystem(); },
                StandardShortcut::kOpen},
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
@@ -168,6 +202,8 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       std::cout << answer.out;
       return Written(std::cout, answer.exit_code, OutputLostText(program, true));
     }
+    case CommandLine::Action::kWorksheet:
+      return WriteWorksheet(command, program, layout.n);
     case CommandLine::Action::kOpenWindow:
       break;
   }

@@ -30,6 +30,7 @@ class SolverProgram {
   runtime::MenuItem ExactItem();
   // Undo and redo, captioned with the change each would make.
   runtime::MenuItem HistoryItem(bool undo);
+  runtime::MenuItem ExerciseKindMenu();
 
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;

@@ -28,11 +28,12 @@ done
 [ $missing -eq 0 ] || exit 1
 echo "the package holds the programs, desktop entries, metainfo, icons, manual pages and docs"
 
-# What a desktop needs beside the package: Liberation Sans 2 and Qt's Wayland platform, each
-# recommended under a name that this system's apt knows (or has installed).
+# What a desktop needs beside the package: Liberation Sans 2, Qt's Wayland platform and the
+# DejaVu faces of a worksheet, each recommended under a name that this system's apt knows (or has
+# installed).
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "recommends: $recommends"
-for needed in 'fonts-liberation (>= 1:2.1) | fonts-liberation2' qt6-wayland; do
+for needed in 'fonts-liberation (>= 1:2.1) | fonts-liberation2' qt6-wayland fonts-dejavu-core; do
   grep -Fq "$needed" <<<"$recommends" || { echo "the package does not recommend $needed"; exit 1; }
 done
 IFS=',' read -ra groups <<<"$recommends"

@@ -96,11 +96,18 @@ void FindValueMistake(const QStringList& options, QtCommandLine& read) {
 
 }  // namespace
 
-QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::string_view stop) {
+QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments,
+                                const std::vector<std::string_view>& stops) {
   QtCommandLine read;
-  const auto stopped_at = std::find(arguments.begin(), arguments.end(), stop);
+  const auto stopped_at =
+      std::find_if(arguments.begin(), arguments.end(), [&stops](const std::string& argument) {
+        return std::find(stops.begin(), stops.end(), argument) != stops.end();
+      });
   read.stopped = stopped_at != arguments.end();
-  if (read.stopped) read.rest.assign(stopped_at + 1, arguments.end());
+  if (read.stopped) {
+    read.stop = *stopped_at;
+    read.rest.assign(stopped_at + 1, arguments.end());
+  }
   QStringList options;
   for (auto argument = arguments.begin(); argument != stopped_at; ++argument) {
     options << ToQString(*argument);

@@ -1,6 +1,7 @@
 #include "runtime/context_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeySequence>
 
@@ -23,6 +24,8 @@ QList<QKeySequence> KeysOf(const MenuItem& item) {
       return QKeySequence::keyBindings(QKeySequence::Undo);
     case StandardShortcut::kRedo:
       return QKeySequence::keyBindings(QKeySequence::Redo);
+    case StandardShortcut::kNew:
+      return QKeySequence::keyBindings(QKeySequence::New);
     case StandardShortcut::kNone:
       break;
   }
@@ -37,16 +40,19 @@ struct StatedAction {
 
 void AddItems(QMenu* menu, FormWindow* window, const std::vector<MenuItem>& items,
               const std::function<void(const std::function<void()>&)>& run,
-              std::vector<StatedAction>& stated) {
+              std::vector<StatedAction>& stated, QActionGroup* group = nullptr) {
   for (const MenuItem& item : items) {
     if (!item.submenu.empty()) {
       QMenu* submenu = menu->addMenu(ToQString(item.caption));
-      AddItems(submenu, window, item.submenu, run, stated);
+      AddItems(submenu, window, item.submenu, run, stated,
+               item.exclusive ? new QActionGroup(submenu) : nullptr);
       continue;
     }
     auto* action = new QAction(ToQString(item.caption), window);
     action->setShortcuts(KeysOf(item));
     action->setCheckable(item.checkable);
+    action->setChecked(item.checkable && item.checked);
+    if (group != nullptr && item.checkable) group->addAction(action);
     action->setShortcutContext(Qt::WindowShortcut);
     // Context menus hide shortcuts on some desktops unless told; here they are how the keys are
     // learnt.

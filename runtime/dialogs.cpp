@@ -83,16 +83,13 @@ void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& tit
   dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
 }
 
-// Runs a dialog modal to its window, and gives the window the keyboard back once it closes, as a
-// window manager would; where there is none (a kiosk session, a test server) the window's keys
-// would otherwise stop working.
+}  // namespace
+
 int ExecModal(QDialog& dialog) {
   const int result = dialog.exec();
   if (QWidget* window = dialog.parentWidget()) window->activateWindow();
   return result;
 }
-
-}  // namespace
 
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
                      std::size_t limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@ namespace solver::runtime {
 
 // The object name of the line under a prompt's field that says why an edit was not taken.
 inline constexpr const char* kTooLongName = "tooLong";
+
+// Runs a dialog modal to its window, and gives the window the keyboard back once it closes, as a
+// window manager would; where there is none (a kiosk session, a test server) the window's keys
+// would otherwise stop working.
+int ExecModal(QDialog& dialog);
 
 // The modal input prompt: the field opens empty; the typed text, or the empty text on Cancel. The
 // field takes at most `limit` characters (a surrogate pair is one): typing or a paste that would go

@@ -8,7 +8,7 @@
 namespace solver::runtime {
 
 // The desktop's own keys for an action, where it has them.
-enum class StandardShortcut { kNone, kCopy, kPaste, kOpen, kSave, kUndo, kRedo };
+enum class StandardShortcut { kNone, kCopy, kPaste, kOpen, kSave, kUndo, kRedo, kNew };
 
 // What an item says and whether it can be chosen, where that follows the window's state.
 struct MenuState {
@@ -32,11 +32,16 @@ struct MenuItem {
   StandardShortcut standard_shortcut = StandardShortcut::kNone;
   std::string shortcut;  // otherwise its keys in portable form ("Ctrl+D"), or empty
   std::vector<MenuItem> submenu;
-  // A checkable item shows a check mark that each choice of it turns over; it starts unchecked.
+  // A checkable item shows a check mark that each choice of it turns over; it starts as `checked`
+  // says.
   bool checkable = false;
   // Where given, the item's caption and availability (an unavailable item's keys do nothing
   // either), asked again after every operation and as the menu opens; `caption` is the first.
   std::function<MenuState()> state;
+  bool checked = false;
+  // A submenu whose checkable items are a choice of one: choosing one takes the mark from the
+  // others.
+  bool exclusive = false;
 };
 
 }  // namespace solver::runtime

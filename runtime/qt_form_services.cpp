@@ -14,6 +14,8 @@
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
+#include "runtime/worksheet_dialog.h"
+#include "runtime/worksheet_pdf.h"
 
 namespace solver::runtime {
 namespace {
@@ -167,6 +169,17 @@ FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view tit
   }
   // The size of a PDF is not known before it is written: a page's worth stands for it.
   return WriteProblem(name, 64 * 1024, kind);
+}
+
+std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
+  return WorksheetDialog(form_.Window(), question);
+}
+
+std::optional<std::string> QtFormServices::WriteWorksheet(const WorksheetContent& sheet,
+                                                          std::string_view path) {
+  QString error;
+  if (WriteWorksheetPdf(sheet, ToQString(path), &error)) return std::nullopt;
+  return ToUtf8(error);
 }
 
 }  // namespace solver::runtime

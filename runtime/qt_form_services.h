@@ -40,6 +40,9 @@ class QtFormServices final : public FormServices {
   FileProblem WriteFile(std::string_view path, std::string_view text) override;
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override;
+  std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
+  std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
+                                            std::string_view path) override;
 
  private:
   // A dialog stands above the dialog that opened it (the working's window), else the window.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a release tree and prints every performance figure beside its target: start-up time and
-# idle memory against a plain Qt window, and the latency of a solve on screen; and, for
-# information, the solve against its floor. The window figures are taken on a private X server (Xvfb).
+# idle memory against a plain Qt window, the latency of a solve on screen, and a worksheet of 100
+# systems written without a display; and, for information, the solve against its floor. The
+# window figures are taken on a private X server (Xvfb).
 # usage: scripts/bench.sh [ROUNDS]   (start-up rounds per program, default 10)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +25,9 @@ echo "== start-up and idle memory"
 echo "== interaction latency"
 QT_QPA_PLATFORM=xcb "${xvfb[@]}" "$build/bench/latency_bench" 200 2>/dev/null |
   tee -a "$build/summary.txt"
+
+echo "== a worksheet of 100 systems, without a display"
+/usr/bin/python3 "$root/bench/worksheet.py" "$build" | tee -a "$build/summary.txt"
 
 echo
 echo "== every figure and its target"

@@ -50,5 +50,36 @@ inline constexpr std::string_view kEntryRunChange = "въвеждането на
 inline constexpr std::string_view kEditChange = "промяната на ";  // followed by its name, a12
 inline constexpr std::string_view kPasteChange = "поставянето";
 inline constexpr std::string_view kOpenChange = "отварянето на файла";
+inline constexpr std::string_view kNewExerciseChange = "новата задача";
+
+// For the classroom: a new exercise in the entries, the kind of its answer (a choice of one, in a
+// submenu), and a worksheet of exercises with its answer key.
+inline constexpr std::string_view kNewExerciseItem = "&нова задача";
+inline constexpr std::string_view kExerciseKindMenu = "ви&д на задачата";
+inline constexpr std::string_view kIntegersKind = "с &цели отговори";
+inline constexpr std::string_view kFractionsKind = "с &дробни отговори";
+inline constexpr std::string_view kNoSolutionKind = "&без решение";
+inline constexpr std::string_view kInfinitelyManyKind = "с безброй &решения";
+inline constexpr std::string_view kWorksheetItem = "&работен лист…";
+// The worksheet's dialog, and the box once it has written the sheet or could not.
+inline constexpr std::string_view kWorksheetTitle = "работен лист:";
+inline constexpr std::string_view kWorksheetCountLabel = "Брой системи:";
+inline constexpr std::string_view kWorksheetKindLabel = "Задачи:";
+inline constexpr std::string_view kWorksheetHeadingLabel = "Заглавие:";
+inline constexpr std::string_view kWorksheetFileLabel = "Файл:";
+inline constexpr std::string_view kWorksheetBrowse = "Избери…";
+inline constexpr std::string_view kWorksheetDefaultTitle =
+    "Системи линейни уравнения — правило на Крамер";
+inline constexpr std::string_view kWorksheetDefaultFile = "работен лист.pdf";
+inline constexpr std::string_view kWorksheetMessageTitle = "РАБОТЕН ЛИСТ:";
+// The sheet's number, then the file quoted.
+inline constexpr std::string_view kWorksheetSaved = "Работният лист № {} е записан в {}.";
+// The file quoted, then why (the system's words).
+inline constexpr std::string_view kWorksheetNotSaved = "Работният лист не може да се запише в {}";
+// On the sheet: under its title, heading the answer key, and in the footer (the seed).
+inline constexpr std::string_view kWorksheetNameLine =
+    "Име: ______________________________   Клас: ________   Дата: ______________";
+inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
+inline constexpr std::string_view kSheetNumber = "лист № {}";
 
 }  // namespace solver::messages

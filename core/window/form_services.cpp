@@ -44,6 +44,14 @@ FileProblem FormServices::WritePdf(std::string_view, std::string_view, std::stri
   throw Failure::RefusedCall("WritePdf");
 }
 
+std::optional<WorksheetChoice> FormServices::AskForWorksheet(const WorksheetQuestion&) {
+  throw Failure::RefusedCall("AskForWorksheet");
+}
+
+std::optional<std::string> FormServices::WriteWorksheet(const WorksheetContent&, std::string_view) {
+  throw Failure::RefusedCall("WriteWorksheet");
+}
+
 void RunHandler(FormServices& services, const std::function<void()>& handler) {
   try {
     handler();

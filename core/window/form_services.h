@@ -6,11 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "core/classroom/worksheet_content.h"
 #include "core/solver/failure.h"
 #include "core/text/file_problem.h"
 #include "core/text/text_limits.h"
 
 namespace solver {
+
+// What the worksheet's dialog is answered with, field by field, and what it opens on.
+struct WorksheetChoice {
+  int count = 1;
+  std::size_t kind = 0;  // among WorksheetQuestion::kinds
+  std::string title;
+  // Where the PDF goes; the dialog opens a name without a folder in the user's documents folder,
+  // and gives back the whole path.
+  std::string path;
+};
+
+// The worksheet's dialog: its title, each field's label, the choices and what it opens on.
+struct WorksheetQuestion {
+  std::string title;
+  std::string count_label;
+  int max_count = 1;  // from 1
+  std::string kind_label;
+  std::vector<std::string> kinds;
+  std::string heading_label;
+  std::string file_label;
+  std::string browse;  // the button beside the file that opens the desktop's file dialog
+  WorksheetChoice choice;
+};
 
 // What the window behaviour needs from the form runtime. Labels are named as the window
 // description names them ("Label14"). Texts are UTF-8.
@@ -81,6 +105,12 @@ class FormServices {
   // properties), written as WriteFile writes.
   virtual FileProblem WritePdf(std::string_view path, std::string_view title,
                                std::string_view text);
+  // The worksheet's dialog, modal; what it was answered with, or none when cancelled.
+  virtual std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question);
+  // Writes the sheet as a PDF file at `path`, whole or not at all; none, or why it could not be
+  // written, in the system's words.
+  virtual std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
+                                                    std::string_view path);
 };
 
 // How the runtime runs a click handler, and what becomes of what leaves one:

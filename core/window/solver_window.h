@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
@@ -47,7 +48,6 @@ class SolverWindow {
   // results on screen belong to the old system, so they are cleared. Recorded for undo as a
   // change of that entry ("промяната на a12").
   void ReplaceEntry(int row, int column, std::string text);
-
   // The entries become these, each shown in its label (an unset one by its name, as the window
   // opens), and the results on screen are cleared. Every change of the entries but the entry run
   // comes here, named by `change` as the undo item will name it (messages::kPasteChange, say),

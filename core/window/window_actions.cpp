@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/classroom/worksheet.h"
 #include "core/solver/numbers.h"
 #include "core/text/answer_text.h"
 #include "core/text/file_text.h"
@@ -10,9 +11,17 @@
 #include "core/text/paste_refusals.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
+#include "core/text/wording.h"
 #include "core/text/working_text.h"
 
 namespace solver {
+
+WindowActions::WindowActions(FormServices& services, SolverWindow& window, std::uint32_t seed)
+    : services_(services), window_(window), seeds_(seed), exercises_(seeds_()) {
+  worksheet_.count = kDefaultWorksheetSystems;
+  worksheet_.title = messages::kWorksheetDefaultTitle;
+  worksheet_.path = messages::kWorksheetDefaultFile;
+}
 
 void WindowActions::EditCoefficient(int row, int column) {
   const WindowLayout& layout = window_.layout();
@@ -127,6 +136,47 @@ void WindowActions::SaveWorkingPdf(const std::string& text) {
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }
+}
+
+void WindowActions::NewExercise() {
+  const int n = window_.layout().n;
+  const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, exercise_kind_));
+  window_.ReplaceEntries(CoefficientStore::FromTexts(n, EntryTexts(texts.begin(), texts.end())),
+                         std::string(messages::kNewExerciseChange));
+}
+
+void WindowActions::ChooseExerciseKind(ExerciseKind kind) {
+  exercise_kind_ = kind;
+  NewExercise();
+}
+
+void WindowActions::MakeWorksheet() {
+  WorksheetQuestion question{.title = std::string(messages::kWorksheetTitle),
+                             .count_label = std::string(messages::kWorksheetCountLabel),
+                             .max_count = kMaxWorksheetSystems,
+                             .kind_label = std::string(messages::kWorksheetKindLabel),
+                             .kinds = {},
+                             .heading_label = std::string(messages::kWorksheetHeadingLabel),
+                             .file_label = std::string(messages::kWorksheetFileLabel),
+                             .browse = std::string(messages::kWorksheetBrowse),
+                             .choice = worksheet_};
+  for (ExerciseKind kind : kExerciseKinds) question.kinds.push_back(KindCaption(kind));
+  const std::optional<WorksheetChoice> choice = services_.AskForWorksheet(question);
+  if (!choice) return;
+  worksheet_ = *choice;
+  const WorksheetRequest request{.n = window_.layout().n,
+                                 .count = choice->count,
+                                 .kind = kExerciseKinds.at(choice->kind),
+                                 .seed = static_cast<std::uint32_t>(seeds_()),
+                                 .title = choice->title};
+  const std::optional<std::string> error =
+      services_.WriteWorksheet(Worksheet(request), choice->path);
+  // The whole path: a quotation cut short would not say where the sheet went.
+  const std::string file = "„" + choice->path + "“";
+  services_.ShowMessage(
+      error ? Fill(messages::kWorksheetNotSaved, file) + ": " + *error
+            : Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), file),
+      messages::kWorksheetMessageTitle);
 }
 
 }  // namespace solver

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "core/classroom/exercise_generator.h"
+#include "core/classroom/exercise_kind.h"
 #include "core/window/form_services.h"
 #include "core/window/solver_window.h"
 
@@ -13,8 +17,9 @@ namespace solver {
 // show or do. Like them, they catch nothing.
 class WindowActions {
  public:
-  WindowActions(FormServices& services, SolverWindow& window)
-      : services_(services), window_(window) {}
+  // `seed` decides the exercises and the worksheets' seeds: a fresh one in a program, a fixed one
+  // in a test.
+  WindowActions(FormServices& services, SolverWindow& window, std::uint32_t seed = FreshSeed());
 
   // A prompt for entry (row, column) alone, on its current text; OK stores the text as typed (a
   // changed entry clears the results on screen), Cancel changes nothing.
@@ -45,6 +50,19 @@ class WindowActions {
   // fraction key does.
   void ToggleExact();
 
+  // For the classroom.
+  // Every entry at once from a system made up for practice, of the kind chosen (whole-number
+  // answers until another is), as a paste fills them: the results cleared, to be solved on paper
+  // and checked with "реши системата". One change of the entries (SolverWindow::ReplaceEntries).
+  void NewExercise();
+  // Chooses the kind of the exercises from now on, and makes a new one of it.
+  void ChooseExerciseKind(ExerciseKind kind);
+  ExerciseKind exercise_kind() const { return exercise_kind_; }
+  // Asks for a worksheet (how many systems, of which kind, its title and its file), writes it as a
+  // PDF with its answer key, and says where it went or why it could not. The dialog opens on the
+  // last answer; each sheet has a seed of its own, in its footer.
+  void MakeWorksheet();
+
  private:
   std::string CopiedText() const;
   void SaveWorkingPdf(const std::string& text);
@@ -53,6 +71,10 @@ class WindowActions {
   SolverWindow& window_;
   // The file last opened or saved, empty before: where the next save starts.
   std::string file_;
+  std::mt19937 seeds_;
+  ExerciseGenerator exercises_;
+  ExerciseKind exercise_kind_ = ExerciseKind::kIntegers;
+  WorksheetChoice worksheet_;
 };
 
 }  // namespace solver

@@ -1,11 +1,14 @@
 // The programs' command-line habits: options read before any window, --help and --version, an
-// unknown option, no display, and --solve, whose answers are the window's, bit for bit.
+// unknown option, no display, --solve, whose answers are the window's, bit for bit, and
+// --worksheet, which writes a PDF without a display.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/classroom/worksheet.h"
 #include "core/solver/failure.h"
 #include "core/text/failure_report.h"
 #include "core/text/system_reader.h"
@@ -115,6 +119,67 @@ TEST(CommandLineTest, OneArgumentIsAFile) {
   EXPECT_TRUE(exact.exact);
   EXPECT_EQ(exact.file, "-");
   EXPECT_EQ(Read({"--solve"}).file, "");
+}
+
+// --worksheet COUNT, then its options in any order, each "--name value" or "--name=value".
+TEST(CommandLineTest, WorksheetTakesItsCountAndOptions) {
+  const CommandLine command =
+      Read({"--worksheet", "20", "--seed", "7", "--kind", "fractions", "--output", "лист.pdf"});
+  EXPECT_EQ(command.action, CommandLine::Action::kWorksheet);
+  EXPECT_EQ(command.worksheet.count, 20);
+  EXPECT_EQ(command.worksheet.kind, ExerciseKind::kFractions);
+  EXPECT_EQ(command.worksheet.seed, 7u);
+  EXPECT_TRUE(command.seed_given);
+  EXPECT_EQ(command.output, "лист.pdf");
+  EXPECT_EQ(command.worksheet.title, "Системи линейни уравнения — правило на Крамер");
+
+  const CommandLine other = Read({"-platform", "xcb", "--worksheet", "100", "--output=a.pdf",
+                                  "--title=Контролно", "--seed=4294967295", "--kind", "none"});
+  EXPECT_EQ(other.action, CommandLine::Action::kWorksheet);
+  EXPECT_EQ(other.worksheet.count, 100);
+  EXPECT_EQ(other.worksheet.seed, 4294967295u);
+  EXPECT_EQ(other.worksheet.kind, ExerciseKind::kNone);
+  EXPECT_EQ(other.worksheet.title, "Контролно");
+  EXPECT_EQ(other.output, "a.pdf");
+
+  const CommandLine fresh = Read({"--worksheet", "1", "--output", "a.pdf"});
+  EXPECT_FALSE(fresh.seed_given);
+  EXPECT_EQ(fresh.worksheet.kind, ExerciseKind::kIntegers);
+}
+
+// Each usage error is one line on standard error, exit code 2.
+TEST(CommandLineTest, WorksheetUsageErrors) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* found;
+  } kCases[] = {
+      {{"--worksheet"}, "trisolve: --worksheet иска брой системи, от 1 до 100; вижте"},
+      {{"--worksheet", "--output", "a.pdf"}, "--worksheet иска брой системи, от 1 до 100"},
+      {{"--worksheet", "0", "--output", "a.pdf"},
+       "броят системи е цяло число от 1 до 100, а е даден „0“"},
+      {{"--worksheet", "101", "--output", "a.pdf"}, "а е даден „101“"},
+      {{"--worksheet", "+5", "--output", "a.pdf"}, "а е даден „+5“"},
+      {{"--worksheet", "2,5", "--output", "a.pdf"}, "а е даден „2,5“"},
+      {{"--worksheet", "5", "--kind", "decimals", "--output", "a.pdf"},
+       "непознат вид задачи „decimals“: видовете са integers, fractions, none и infinite"},
+      {{"--worksheet", "5", "--seed", "-1", "--output", "a.pdf"},
+       "номерът на листа (--seed) е цяло число от 0 до 4294967295, а е даден „-1“"},
+      {{"--worksheet", "5", "--seed", "4294967296", "--output", "a.pdf"}, "„4294967296“"},
+      {{"--worksheet", "5"}, "--worksheet иска --output ФАЙЛ"},
+      {{"--worksheet", "5", "--output"}, "опцията „--output“ иска стойност"},
+      {{"--worksheet", "5", "--output="}, "опцията „--output“ иска име на файл"},
+      {{"--worksheet", "5", "--output", "a.pdf", "--pages", "2"}, "непозната опция „--pages“"},
+      {{"--worksheet", "5", "extra", "--output", "a.pdf"}, "неочакван аргумент „extra“"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.found);
+    const CommandLine command = Read(c.arguments);
+    EXPECT_EQ(command.action, CommandLine::Action::kPrint);
+    EXPECT_EQ(command.exit_code, 2);
+    EXPECT_TRUE(command.text_is_error);
+    EXPECT_NE(command.text.find(c.found), std::string::npos) << command.text;
+    EXPECT_EQ(command.text.find('\n'), command.text.size() - 1) << "one line: " << command.text;
+  }
 }
 
 struct ProcessResult {
@@ -483,6 +548,109 @@ TEST(ProgramTest, NoControlCharacterFromTheInputReachesTheTerminal) {
       EXPECT_FALSE(control) << "control " << int(c) << " in " << run.err;
     }
   }
+}
+
+// The text of a PDF as pdftotext reads it, each run of blanks one space.
+std::string PdfText(const std::string& path) {
+  const std::string text_path = path + ".txt";
+  const std::string command =
+      std::string(SOLVER_PDFTOTEXT) + " -layout " + Quote(path) + " " + Quote(text_path);
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::string collapsed;
+  for (char c : Slurp(text_path)) {
+    if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
+    collapsed += c;
+  }
+  return collapsed;
+}
+
+// A worksheet needs no display: with none, or with a platform that has none, the real program
+// writes the sheet, says nothing and exits 0. The same seed gives the same sheet; without one, a
+// fresh one is in the footer.
+TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
+  const std::string base = ::testing::TempDir() + "/лист_" + std::to_string(getpid());
+  const ProcessResult run = RunProgram(
+      SOLVER_TRISOLVE,
+      {"--worksheet", "20", "--seed", "7", "--kind", "integers", "--output", base + "1.pdf"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  const std::string text = PdfText(base + "1.pdf");
+  const WorksheetContent sheet =
+      Worksheet({.n = 3, .count = 20, .kind = ExerciseKind::kIntegers, .seed = 7, .title = ""});
+  for (const auto& equation : sheet.systems.front().equations) {
+    EXPECT_NE(text.find(equation.line), std::string::npos) << equation.line << "\n" << text;
+  }
+  EXPECT_NE(text.find(sheet.systems.back().equations.back().line), std::string::npos) << text;
+  EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
+
+  const ProcessResult again =
+      RunProgram(SOLVER_TRISOLVE, {"--worksheet", "20", "--seed", "7", "--output", base + "2.pdf"},
+                 "", "QT_QPA_PLATFORM=xcb");
+  EXPECT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+  EXPECT_EQ(PdfText(base + "2.pdf"), text);
+
+  const ProcessResult fresh =
+      RunProgram(SOLVER_BISOLVE, {"--worksheet", "3", "--kind", "none", "--output", base + "3.pdf"},
+                 "", "QT_QPA_PLATFORM=wayland");
+  EXPECT_EQ(fresh.exit_code, 0) << fresh.err;
+  const std::string fresh_text = PdfText(base + "3.pdf");
+  const std::size_t number = fresh_text.find("лист № ");
+  ASSERT_NE(number, std::string::npos) << fresh_text;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
+      << fresh_text;
+  EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+}
+
+// A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
+// says so in one line, with the system's reason, and exits 1.
+TEST(ProgramTest, WorksheetErrorsSayWhy) {
+  const std::string path = ::testing::TempDir() + "/лист_" + std::to_string(getpid()) + ".pdf";
+  const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string said;
+  } kCases[] = {
+      {{"--worksheet", "0", "--output", path},
+       2,
+       "trisolve: броят системи е цяло число от 1 до 100, а е даден „0“; вижте trisolve --help\n"},
+      {{"--worksheet", "101", "--output", path},
+       2,
+       "trisolve: броят системи е цяло число от 1 до 100, а е даден „101“; вижте trisolve "
+       "--help\n"},
+      {{"--worksheet", "5", "--kind", "decimals", "--output", path},
+       2,
+       "trisolve: непознат вид задачи „decimals“: видовете са integers, fractions, none и "
+       "infinite; вижте trisolve --help\n"},
+      {{"--worksheet", "5", "--output", "/няма/такава/папка/лист.pdf"},
+       1,
+       "trisolve: работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: "},
+      // Written beside and renamed over it, a pipe or a device would be replaced by a file
+      // (where the folder can be written, as /dev can by root).
+      {{"--worksheet", "5", "--output", pipe},
+       1,
+       "trisolve: работният лист не може да се запише в „" + pipe +
+           "“: това не е обикновен файл\n"},
+      {{"--worksheet", "5", "--output", ::testing::TempDir()},
+       1,
+       "trisolve: работният лист не може да се запише в „"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.said);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with(c.said)) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+  EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
+  struct stat status {};
+  EXPECT_EQ(stat(pipe.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
+  unlink(pipe.c_str());
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
   "core/text|^core/(exact|solver|text)/"
-  "core/window|^core/(exact|solver|text|window)/"
+  "core/classroom|^core/(exact|solver|text|classroom)/"
+  "core/window|^core/(exact|solver|text|classroom|window)/"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$)"
+  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")

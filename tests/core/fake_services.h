@@ -127,6 +127,21 @@ class FakeServices : public FormServices {
       pdfs[std::string(path)] = {std::string(title), std::string(text)};
     });
   }
+  std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
+    worksheet_questions.push_back(question);
+    if (worksheet_answers.empty()) {
+      ADD_FAILURE() << "a worksheet dialog the script has no answer for";
+      return std::nullopt;
+    }
+    std::optional<WorksheetChoice> answer = std::move(worksheet_answers.front());
+    worksheet_answers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
+                                            std::string_view path) override {
+    worksheets.push_back({sheet, std::string(path)});
+    return write_error;
+  }
 
   // The caption a label shows now.
   std::string Caption(const std::string& label) const {
@@ -165,6 +180,16 @@ class FakeServices : public FormServices {
   std::vector<Failure> failures;
   std::string clipboard;
   bool clipboard_answers = true;  // false: the clipboard's owner does not answer
+  // The worksheet dialog: its answers in order (none: Cancel), and each question it was asked.
+  std::deque<std::optional<WorksheetChoice>> worksheet_answers;
+  std::vector<WorksheetQuestion> worksheet_questions;
+  // Each sheet written, and the error every writing meets (none: it succeeds).
+  struct Written {
+    WorksheetContent sheet;
+    std::string path;
+  };
+  std::vector<Written> worksheets;
+  std::optional<std::string> write_error;
   int unloads = 0;
 
   // The buttons of each window of text shown; the captions of those the script presses, in order.

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The window's further actions through the accessibility interface, as a keyboard or
 screen-reader user reaches them: the context menu opened from the keyboard, one coefficient
-changed, a system pasted from the desktop clipboard, solved, copied back, the working opened, and
-the paste undone.
+changed, a system pasted from the desktop clipboard, solved, copied back, the working opened,
+the paste undone, and a new exercise made and solved.
 usage: menu.py PROGRAM-BINARY (trisolve)"""
 import subprocess
 
@@ -17,7 +17,9 @@ MENU_KEYSYM = 0xFF67
 DOWN_KEYSYM = 0xFF54
 RIGHT_KEYSYM = 0xFF53
 ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
-         "покажи изчисленията", "точен отговор", "отвори система…", "запиши системата…"]
+         "покажи изчисленията", "точен отговор", "нова задача", "вид на задачата",
+         "работен лист…", "отвори система…", "запиши системата…"]
+SUBMENUS = {ITEMS[0], ITEMS[6]}
 # Undo and redo come last, named after what they would do, and only while there is something to
 # do (an item that cannot be chosen is passed over by the keys).
 HISTORY = ("отмени", "повтори")
@@ -95,7 +97,7 @@ def choose_item(window, watch, name):
         wait_for("the next item", lambda: watch.item() is not before or None)
     if watch.item().name != name:
         fail("the focus is on %r, not %r" % (watch.item().name, name))
-    key(RIGHT_KEYSYM if name == ITEMS[0] else RETURN_KEYSYM)
+    key(RIGHT_KEYSYM if name in SUBMENUS else RETURN_KEYSYM)
 
 
 def main():
@@ -144,6 +146,17 @@ def main():
     choose_item(window, watch, "отмени поставянето")
     wait_for("a11 to show 5 again", lambda: window.coefficient(1, 1) == "5")
     print("undid the paste", flush=True)
+
+    # A new exercise: every entry filled at once, the old results gone; its answer whole numbers.
+    before = [window.coefficient(row, column) for row in (1, 2, 3) for column in (1, 2, 3, 4)]
+    choose_item(window, watch, ITEMS[5])
+    wait_for("the entries of a new exercise", lambda: not any(window.results()) and
+             [window.coefficient(row, column) for row in (1, 2, 3)
+              for column in (1, 2, 3, 4)] != before or None)
+    results = window.solve()
+    if not all(result.lstrip("-").isdigit() for result in results):
+        fail("a new exercise's results read %r" % results)
+    print("new exercise solved: %s" % ", ".join(results), flush=True)
 
     program.close()
     print("PASS: the menu's actions from the keyboard", flush=True)

@@ -1,13 +1,22 @@
 // The window's further actions through the real window: the context menu, changing one
-// coefficient, paste, copy and the working, reached with the mouse and with the keyboard.
+// coefficient, paste, copy, the working, a new exercise and a worksheet, reached with the mouse
+// and with the keyboard.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "runtime/worksheet_dialog.h"
 #include "tests/support/program_window_test.h"
 
 namespace solver {
@@ -24,6 +33,14 @@ class ActionsTest : public testing::ProgramWindowTest {
   QStringList System() const {
     return n() == 3 ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
                     : QStringList{"2", "3", "8", "1", "-1", "-1"};
+  }
+  // The menu's item with the caption.
+  QAction* MenuAction(const QString& caption) const {
+    for (QAction* action : runtime().window()->actions()) {
+      if (action->text() == caption) return action;
+    }
+    ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return new QAction(runtime().window());
   }
   QStringList Solution() const {
     return n() == 3 ? QStringList{"1,1428572", "2,0714285", "2,7857144"} : QStringList{"1", "2"};
@@ -181,24 +198,111 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   EXPECT_EQ(captions,
             (QStringList{"&промени коефициент", "&постави система",
                          "&копирай системата и решението", "покажи &изчисленията", "то&чен отговор",
-                         "&отвори система…", "&запиши системата…", "от&мени", "по&втори"}));
+                         "&нова задача", "ви&д на задачата", "&работен лист…", "&отвори система…",
+                         "&запиши системата…", "от&мени", "по&втори"}));
   EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
   EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_TRUE(menu->actions()[4]->isCheckable());
-  EXPECT_EQ(menu->actions()[5]->shortcut(), QKeySequence(QKeySequence::Open));
-  EXPECT_EQ(menu->actions()[6]->shortcut(), QKeySequence(QKeySequence::Save));
-  EXPECT_EQ(menu->actions()[7]->shortcut(), QKeySequence(QKeySequence::Undo));
-  EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Redo));
+  EXPECT_EQ(menu->actions()[5]->shortcut(), QKeySequence(QKeySequence::New));
+  EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(menu->actions()[9]->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(menu->actions()[10]->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(menu->actions()[11]->shortcut(), QKeySequence(QKeySequence::Redo));
   // Nothing to undo or redo in a window just opened.
-  EXPECT_FALSE(menu->actions()[7]->isEnabled());
-  EXPECT_FALSE(menu->actions()[8]->isEnabled());
+  EXPECT_FALSE(menu->actions()[10]->isEnabled());
+  EXPECT_FALSE(menu->actions()[11]->isEnabled());
   EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
   EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
 
   EXPECT_NE(open_menu([&] { Keys(Qt::Key_F10, Qt::ShiftModifier); }), nullptr);
   EXPECT_NE(open_menu([&] { Keys(Qt::Key_Menu); }), nullptr);
+}
+
+// The new exercise's key fills every entry with a system whose answers are whole numbers, and
+// clears the results of the old one.
+TEST_P(ActionsTest, NewExerciseKeyFillsTheEntries) {
+  EnterAndSolve();
+  Keys(Qt::Key_N, Qt::ControlModifier);
+  const CoefficientStore& store = program_->solver_window().store();
+  QStringList shown;
+  for (int row = 1; row <= n(); ++row) {
+    for (int column = 1; column <= n() + 1; ++column) {
+      EXPECT_EQ(Coefficient(row, column).toStdString(), store.EntryAt(row, column).Text());
+      shown << Coefficient(row, column);
+    }
+  }
+  // The whole system is another: any one entry may come out as it was.
+  EXPECT_NE(shown, System());
+  EXPECT_EQ(Results(), Empty());
+  Click(layout().solve_button);
+  for (const QString& result : Results()) {
+    EXPECT_TRUE(result.contains(QRegularExpression("^-?[0-9]+$"))) << result.toStdString();
+  }
+}
+
+// The kinds are a choice of one, whole-number answers first; choosing one makes an exercise of
+// it, and the next key press another.
+TEST_P(ActionsTest, KindSubmenuChoosesTheKindOfTheNextExercises) {
+  auto* menu = runtime().window()->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> kinds = menu->actions()[6]->menu()->actions();
+  QStringList captions;
+  for (const QAction* kind : kinds) captions << kind->text();
+  EXPECT_EQ(captions, (QStringList{"с &цели отговори", "с &дробни отговори", "&без решение",
+                                   "с безброй &решения"}));
+  EXPECT_TRUE(kinds[0]->isChecked());
+  kinds[2]->trigger();
+  EXPECT_TRUE(kinds[2]->isChecked());
+  EXPECT_FALSE(kinds[0]->isChecked());
+  EXPECT_NE(Coefficient(1, 1), "a11");
+  for (int round = 0; round < 2; ++round) {
+    script_.AcceptMessage();
+    Click(layout().solve_button);
+    EXPECT_EQ(script_.seen.last(), "РЕЗУЛТАТ:|Системата няма решение!");
+    Keys(Qt::Key_N, Qt::ControlModifier);
+  }
+}
+
+// The worksheet's dialog opens on its defaults; its answer is written where it says, and a box
+// says where; Cancel writes nothing.
+TEST_P(ActionsTest, WorksheetDialogWritesTheSheet) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("лист.pdf");
+  QStringList opened;
+  script_.Answer([&](QDialog* dialog) {
+    auto* count = dialog->findChild<QSpinBox*>(runtime::kWorksheetCountName);
+    auto* kind = dialog->findChild<QComboBox*>(runtime::kWorksheetKindName);
+    auto* title = dialog->findChild<QLineEdit*>(runtime::kWorksheetTitleName);
+    auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().first();
+    opened << QString::number(count->value()) << kind->currentText() << title->text()
+           << QFileInfo(file->text()).fileName() << QString::number(count->maximum());
+    count->setValue(2);
+    kind->setCurrentIndex(1);
+    file->clear();
+    opened << (ok->isEnabled() ? "enabled" : "disabled");
+    file->setText(path);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  script_.AcceptMessage();
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_EQ(opened,
+            (QStringList{"10", "с цели отговори", "Системи линейни уравнения — правило на Крамер",
+                         "работен лист.pdf", "100", "disabled"}));
+  EXPECT_TRUE(script_.seen.last().startsWith("РАБОТЕН ЛИСТ:|Работният лист № "))
+      << script_.seen.last().toStdString();
+  EXPECT_TRUE(script_.seen.last().endsWith(" е записан в „" + path + "“."))
+      << script_.seen.last().toStdString();
+  EXPECT_GT(QFileInfo(path).size(), 0);
+
+  QFile::remove(path);
+  script_.Answer([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),

@@ -120,10 +120,12 @@ class FilesTest : public testing::ProgramWindowTest {
     Keys(combination.key(), combination.keyboardModifiers());
     ExpectTheScriptFollowed();
   }
+  // An item of the menu by its place; a negative place counts from the end.
   QAction* Item(int index) const {
     auto* menu = runtime().window()->findChild<QMenu*>();
     emit menu->aboutToShow();
-    return menu->actions()[index];
+    const QList<QAction*> actions = menu->actions();
+    return actions[index < 0 ? actions.size() + index : index];
   }
   // A drop on the window, as a file manager or an editor makes it; whether the window took it.
   bool Drop(QMimeData* data) {
@@ -273,8 +275,9 @@ TEST_P(FilesTest, DropsOpenAFileOrPasteAText) {
 // Every kind of change is undone with the desktop's Undo keys and made again with Redo; the menu
 // says what each would do, and an undo clears the results on screen.
 TEST_P(FilesTest, UndoAndRedoAfterEachKindOfChange) {
-  const int undo = 7;
-  const int redo = 8;
+  // Undo and redo come last.
+  const int undo = -2;
+  const int redo = -1;
   EXPECT_EQ(Item(undo)->text(), "от&мени");
   EXPECT_FALSE(Item(undo)->isEnabled());
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,11 @@ DialogScript& DialogScript::Press(const QString& caption) {
   return *this;
 }
 
+DialogScript& DialogScript::Answer(std::function<void(QDialog*)> answer) {
+  steps_.push_back({Step::kAnswer, {}, std::move(answer)});
+  return *this;
+}
+
 DialogScript& DialogScript::AcceptMessage() {
   steps_.push_back({Step::kAcceptMessage, {}});
   return *this;
@@ -101,7 +107,8 @@ void DialogScript::Poll() {
                       (next == Step::kCancel && (prompt || file_dialog)) ||
                       (next == Step::kTypeAndAccept && prompt) ||
                       (next == Step::kAcceptMessage && box) ||
-                      (next == Step::kCloseText && text_view);
+                      (next == Step::kCloseText && text_view) ||
+                      (next == Step::kAnswer && !prompt && !box && !text_view && !file_dialog);
     if (!fits) {
       if (!mismatch_.isValid()) mismatch_.start();
       if (mismatch_.elapsed() < kMismatchPatienceMs) return;
@@ -177,6 +184,15 @@ void DialogScript::Poll() {
   } else if (text_view != nullptr && step.kind == Step::kCloseText) {
     if (on_text) on_text(text_view);
     QTest::keyClick(modal, Qt::Key_Escape);
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && prompt == nullptr &&
+                                                           box == nullptr && text_view == nullptr &&
+                                                           step.kind == Step::kAnswer) {
+    seen << dialog->windowTitle();
+    step.answer(dialog);
+    if (dialog->isVisible()) {
+      unexpected << "a dialog its answer left open: " + dialog->windowTitle();
+      dialog->reject();
+    }
   } else {
     unexpected << "wrong dialog for the step: " + seen.value(seen.size() - 1);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();

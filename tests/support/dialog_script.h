@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -14,8 +15,17 @@
 class DialogScript : public QObject {
  public:
   struct Step {
-    enum Kind { kTypeAndAccept, kCancel, kAcceptMessage, kCloseText, kChooseFile, kPress } kind;
+    enum Kind {
+      kTypeAndAccept,
+      kCancel,
+      kAcceptMessage,
+      kCloseText,
+      kChooseFile,
+      kPress,
+      kAnswer
+    } kind;
     QString text;
+    std::function<void(QDialog*)> answer = {};
   };
 
   // Polls for the next dialog every poll_ms milliseconds; 0 polls on every turn of the loop.
@@ -31,6 +41,8 @@ class DialogScript : public QObject {
   DialogScript& ChooseFile(const QString& path);
   // Press a dialog's button by its caption; the dialog stays open for the next steps.
   DialogScript& Press(const QString& caption);
+  // Any other dialog: `answer` fills it and closes it (or leaves it open, which fails the step).
+  DialogScript& Answer(std::function<void(QDialog*)> answer);
 
   bool Done() const { return steps_.empty(); }
 
