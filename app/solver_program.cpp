@@ -108,7 +108,7 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       return Written(std::cout, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
       std::optional<std::string> input;
-      if (command.entries.empty()) {
+      if (command.entries.empty() && command.equations.empty()) {
         input = StandardInput();
         if (!input) {
           std::cerr << InputUnreadableText(program) << std::flush;
@@ -116,8 +116,10 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
         }
       }
       const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
-      const CommandAnswer answer =
-          input ? SolveText(*input, layout.n, mode) : SolveEntries(command.entries, layout.n, mode);
+      const CommandAnswer answer = input ? SolveText(*input, layout.n, mode)
+                                   : command.equations.empty()
+                                       ? SolveEntries(command.entries, layout.n, mode)
+                                       : SolveEquations(command.equations, layout.n, mode);
       std::cerr << answer.err << std::flush;
       // An answer that could not be written is no answer.
       std::cout << answer.out;
