@@ -46,6 +46,14 @@ int Written(std::ostream& stream, int exit_code, const std::string& lost) {
   return 1;
 }
 
+// The frame that holds the coefficient labels.
+std::string CoefficientFrame(const form::FormDescription& form, const WindowLayout& layout) {
+  for (const form::ControlDescription& control : form.controls) {
+    if (control.name == layout.coefficient_labels[0][0]) return control.container;
+  }
+  return {};
+}
+
 }  // namespace
 
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
@@ -57,6 +65,10 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
   runtime_.OnClick(layout.close_button, [this] { solver_window_.CloseWindow(); });
   BindFurtherActions(layout);
+  // While a prompt asks for an entry, the coefficients' frame and the index labels (a 2 3 =)
+  // say which one: the prompt opens below them.
+  runtime_.KeepPromptsClearOf(
+      {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
 }
 
 // The result labels between decimals and exact values: a check mark while the exact ones show.

@@ -36,6 +36,11 @@ class FormRuntime {
   // The window's context menu; its operations run as clicks do.
   void SetContextMenu(const std::vector<MenuItem>& items);
 
+  // The controls, by their names in the description, that the prompts open clear of.
+  void KeepPromptsClearOf(std::vector<std::string> controls) {
+    services_.KeepPromptsClearOf(std::move(controls));
+  }
+
  private:
   void Run(const std::function<void()>& operation) noexcept;
 

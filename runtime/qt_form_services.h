@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QRect>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/window/form_services.h"
 #include "runtime/form_builder.h"
 
@@ -28,8 +33,15 @@ class QtFormServices final : public FormServices {
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text) override;
 
+  // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
+  void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }
+
  private:
+  // The controls above, as one rectangle in global coordinates; empty where there are none.
+  QRect KeepClear() const;
+
   BuiltForm& form_;
+  std::vector<std::string> keep_clear_;
 };
 
 }  // namespace solver::runtime
