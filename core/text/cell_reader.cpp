@@ -183,7 +183,7 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
   for (Row& row : rows) {
     for (Cell& cell : row) {
       cell.place.cell = cells.size() + 1;
-      if (cell.text.empty()) cell.text = "0";
+      if (cell.text.empty()) cell.text.push_back('0');
       cells.push_back(std::move(cell));
     }
   }
