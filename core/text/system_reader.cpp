@@ -57,7 +57,8 @@ bool IsCopiedAnswer(const std::vector<const PlainTextLine*>& lines, std::size_t 
 }
 
 // The count is checked before any line: three equations pasted where two are expected would
-// otherwise be refused for the "z" in the first.
+// otherwise be refused for the "z" in the first. But where there are too many lines and one of
+// them has no "=", that line is refused: it is no equation at all.
 Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
   std::vector<const PlainTextLine*> lines;
   for (const PlainTextLine& line : text) {
@@ -66,6 +67,14 @@ Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
   }
   const auto count = static_cast<std::size_t>(n);
   if (IsCopiedAnswer(lines, count, n)) lines.resize(count);
+  if (lines.size() > count) {
+    // A line that is no equation ("Задача 5.") is the likelier mistake than one equation too many.
+    for (const PlainTextLine* line : lines) {
+      if (line->plain.text.find('=') == std::string::npos) {
+        return RefusedReading(*ReadEquationLine(line->plain, line->number, n).refusal);
+      }
+    }
+  }
   if (lines.size() != count) {
     const PlainTextLine* at = lines.size() > count ? lines[count] : lines.back();
     return RefusedReading({RefusalKind::kEquationCount, {at->number, 0, 0}, {}, {}, lines.size()});

@@ -347,6 +347,8 @@ const RefusedCase kRefused[] = {
      kCellNotANumber, {3, 3, 5}, "?"},
 
     // The equations form: the count of lines, then each line in turn.
+    {"LineThatIsNoEquationAmongTooMany", 2, "Задача 5.\n2x + y = 3\nx - y = 0", kNoEquals,
+     {1, 0, 0}, "Задача 5."},
     {"ThreeEquationsForTwo", 2, "x + y = 1\nx - y = 2\n\nx + 2y = 3", kEquationCount, {4, 0, 0}},
     {"OneEquationForThree", 3, "\nx + y + z = 1\n", kEquationCount, {2, 0, 0}},
     {"LineWithoutEquals", 2, "x + y = 1\n\nx - y 2", kNoEquals, {3, 0, 0}, "x - y 2"},
