@@ -15,10 +15,11 @@ namespace {
 
 // The help, with {name}, {system}, {results}, {n}, {count}, {equations} and {example} filled
 // in for the program; every example is one the program reads.
-constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
-         {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ...]
+constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
+         {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
 
-Решава система от {system} по правилото на Крамер. Без опции отваря прозореца.
+Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
+с ФАЙЛ системата от файла е въведена в него.
 
 Опции:
   --solve [...]             решава без прозорец и извежда {results} или отговора. Дадени са
@@ -29,6 +30,8 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ]
                             тях, системата се чете от стандартния вход като числа или
                             уравнения, както ги приема поставянето; където точният отговор е
                             друг, казва го на ред „Внимание:“
+  --solve ФАЙЛ              решава системата от файла (текст, както го записва
+                            „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
   -h, --help                тази помощ
   --version                 версията
@@ -94,14 +97,18 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
         true);
   }
   if (!read.error.empty()) return Print(usage + TerminalText(read.error) + see_help, 2, true);
-  if (!read.unexpected.empty()) {
-    return Print(usage + "неочакван аргумент " + Quoted(read.unexpected) + see_help, 2, true);
+  // One argument that is no option is the file to open; after --solve, what follows it is.
+  const std::size_t files = read.stopped ? 0 : 1;
+  if (read.positional.size() > files) {
+    return Print(usage + "неочакван аргумент " + Quoted(read.positional[files]) + see_help, 2,
+                 true);
   }
   if (read.help) return Print(HelpText(program), 0, false);
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   CommandLine command;
   command.display = read.display;
+  if (!read.positional.empty()) command.file = read.positional.front();
   if (read.stopped) {
     // --exact is the one option after --solve; every other argument is an entry as typed.
     std::vector<std::string> rest = read.rest;
@@ -115,6 +122,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
                          " коефициента, ред по ред, или " + std::to_string(program.n) +
                          " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
                      2, true);
+      case SolveArguments::kFile:
+        command.file = rest.front();
+        break;
       case SolveArguments::kEquations:
         command.equations = std::move(rest);
         break;
@@ -131,6 +141,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
 
 SolveArguments SolveArgumentsOf(std::size_t count, int n) {
   if (count == 0) return SolveArguments::kNone;
+  // One argument is no whole system: it names a file.
+  if (count == 1) return SolveArguments::kFile;
   if (count == static_cast<std::size_t>(n)) return SolveArguments::kEquations;
   if (count == static_cast<std::size_t>(n * (n + 1))) return SolveArguments::kEntries;
   return SolveArguments::kWrongCount;

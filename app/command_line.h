@@ -10,16 +10,18 @@ namespace solver {
 // What a program's command line asks for. It is read before any window or display is needed.
 struct CommandLine {
   enum class Action {
-    kOpenWindow,  // the window, on the display the options name
-    kSolve,       // solve without a window: the entries given, or standard input when none are
+    kOpenWindow,  // the window, on the display the options name, with the file's system entered
+    kSolve,       // solve without a window: the entries given, the file, or standard input
     kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
   };
   Action action = Action::kOpenWindow;
   runtime::DisplayOptions display;
   // After --solve: n (n + 1) entries, one an argument, or n equations, one an argument; neither
-  // for standard input.
+  // for a file or standard input.
   std::vector<std::string> entries;
   std::vector<std::string> equations;
+  // The file whose system the window opens with, or that --solve reads ("-": standard input).
+  std::string file;
   bool exact = false;  // --solve --exact: the exact answer
   std::string text;
   bool text_is_error = false;  // printed on standard error
@@ -37,6 +39,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
 // What the arguments after --solve (and --exact) are, told by their count alone.
 enum class SolveArguments {
   kNone,       // standard input is read
+  kFile,       // one: the file to read ("-": standard input)
   kEquations,  // n: one equation each
   kEntries,    // n (n + 1): one entry each, row by row
   kWrongCount,

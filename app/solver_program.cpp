@@ -11,9 +11,12 @@
 
 #include "app/command_line.h"
 #include "core/text/command_solve.h"
+#include "core/text/file_text.h"
 #include "core/text/messages.h"
+#include "core/text/quoting.h"
 #include "core/text/system_reader.h"
 #include "runtime/application.h"
+#include "runtime/text_files.h"
 
 namespace solver {
 namespace {
@@ -21,15 +24,15 @@ namespace {
 constexpr const char* kWorkingKeys = "Ctrl+D";
 // E for "exact", as no desktop binds it in a window without text fields.
 constexpr const char* kExactKeys = "Ctrl+E";
+// The files a drop opens; any other dropped file is refused before it lands.
+constexpr const char* kDroppedFileSuffix = ".txt";
 
-// Standard input up to the bytes of one character beyond what a paste may hold (a character is
-// at most four bytes), so that a longer text is refused as too long; none when it cannot be read
-// (a directory, a closed descriptor), which is no empty text.
+// Standard input up to kMaxReadBytes, so that a longer text is refused as too long; none when it
+// cannot be read (a directory, a closed descriptor), which is no empty text.
 std::optional<std::string> StandardInput() {
-  constexpr std::size_t kEnough = 4 * (kMaxPastedCharacters + 1);
   std::string text;
   char buffer[4096];
-  while (text.size() < kEnough) {
+  while (text.size() < kMaxReadBytes) {
     const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
     if (read == 0) break;
     text.append(buffer, read);
@@ -54,6 +57,19 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
   return {};
 }
 
+// A file named after --solve, read and refused as the window's Open reads and refuses it.
+CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
+  const runtime::FileBytes file =
+      runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
+  // Said on a terminal: without the isolates of the quotes (TerminalText).
+  if (file.problem != FileProblem::kNone) {
+    return {1, "", TerminalText(program.name + ": " + OpenProblemText(path, file.problem)) + "\n"};
+  }
+  const PastedSystem read = ReadSystemFile(file.bytes.toStdString(), path, program.n);
+  if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
+  return SolveEntries(read.entries, program.n, mode);
+}
+
 }  // namespace
 
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
@@ -69,6 +85,28 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   // say which one: the prompt opens below them.
   runtime_.KeepPromptsClearOf(
       {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
+  runtime_.OnDrop(
+      kDroppedFileSuffix, [this](const std::string& path) { actions_.OpenFile(path); },
+      [this](const std::string& text) { actions_.PasteText(text); });
+}
+
+void SolverProgram::OpenFileOnceShown(std::string path) {
+  runtime_.Post([this, path = std::move(path)] { actions_.OpenFile(path); });
+}
+
+runtime::MenuItem SolverProgram::HistoryItem(bool undo) {
+  const std::string_view verb = undo ? messages::kUndoItem : messages::kRedoItem;
+  runtime::MenuItem item(
+      std::string(verb), [this, undo] { undo ? actions_.Undo() : actions_.Redo(); },
+      undo ? runtime::StandardShortcut::kUndo : runtime::StandardShortcut::kRedo);
+  item.state = [this, undo, verb]() -> runtime::MenuState {
+    const EntryHistory& history = solver_window_.history();
+    const std::optional<std::string_view> change =
+        undo ? history.UndoChange() : history.RedoChange();
+    if (!change) return {std::string(verb), false};
+    return {std::string(verb) + " " + std::string(*change), true};
+  };
+  return item;
 }
 
 // The result labels between decimals and exact values: a check mark while the exact ones show.
@@ -100,6 +138,12 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
       MenuItem{std::string(messages::kWorkingItem), [this] { actions_.ShowWorking(); },
                StandardShortcut::kNone, kWorkingKeys},
       ExactItem(),
+      MenuItem{std::string(messages::kOpenItem), [this] { actions_.OpenSystem(); },
+               StandardShortcut::kOpen},
+      MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
+               StandardShortcut::kSave},
+      HistoryItem(true),
+      HistoryItem(false),
   });
 }
 
@@ -119,19 +163,22 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       std::cout << command.text;
       return Written(std::cout, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
-      std::optional<std::string> input;
-      if (command.entries.empty() && command.equations.empty()) {
-        input = StandardInput();
+      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
+      CommandAnswer answer;
+      if (!command.file.empty() && command.file != "-") {
+        answer = SolveFile(command.file, program, mode);
+      } else if (!command.equations.empty()) {
+        answer = SolveEquations(command.equations, layout.n, mode);
+      } else if (command.entries.empty()) {
+        const std::optional<std::string> input = StandardInput();
         if (!input) {
           std::cerr << InputUnreadableText(program) << std::flush;
           return 1;
         }
+        answer = SolveText(*input, layout.n, mode);
+      } else {
+        answer = SolveEntries(command.entries, layout.n, mode);
       }
-      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
-      const CommandAnswer answer = input ? SolveText(*input, layout.n, mode)
-                                   : command.equations.empty()
-                                       ? SolveEntries(command.entries, layout.n, mode)
-                                       : SolveEquations(command.equations, layout.n, mode);
       std::cerr << answer.err << std::flush;
       // An answer that could not be written is no answer.
       std::cout << answer.out;
@@ -143,6 +190,7 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
   runtime::Application application(program.name, command.display, StartFailureTexts(program));
   SolverProgram window(form, layout);
   window.runtime().Show();
+  if (!command.file.empty()) window.OpenFileOnceShown(command.file);
   return application.Exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/window/solver_window.h"
 #include "core/window/window_actions.h"
 #include "core/window/window_layout.h"
@@ -19,9 +21,15 @@ class SolverProgram {
   runtime::FormRuntime& runtime() { return runtime_; }
   const SolverWindow& solver_window() const { return solver_window_; }
 
+  // Opens the file's system as the menu's Open does, once the event loop runs (the file named on
+  // the command line).
+  void OpenFileOnceShown(std::string path);
+
  private:
   void BindFurtherActions(const WindowLayout& layout);
   runtime::MenuItem ExactItem();
+  // Undo and redo, captioned with the change each would make.
+  runtime::MenuItem HistoryItem(bool undo);
 
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;

@@ -126,9 +126,8 @@ QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::
     }
     return read;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    read.unexpected = ToUtf8(parser.positionalArguments().first());
-    return read;
+  for (const QString& argument : parser.positionalArguments()) {
+    read.positional.push_back(ToUtf8(argument));
   }
   read.help = parser.isSet(help);
   read.version = parser.isSet(version);

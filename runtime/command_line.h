@@ -9,8 +9,9 @@
 namespace solver::runtime {
 
 // A program's command line as Qt reads options: -platform and -display are handed on to Qt, Qt's
-// other options are accepted and dropped, and -h/--help and --version are the program's. Every
-// argument after `stop` (a program's own option, "--solve") is the program's, as given.
+// other options are accepted and dropped, and -h/--help and --version are the program's, as are
+// the arguments that are no option. Every argument after `stop` (a program's own option,
+// "--solve") is the program's, as given.
 struct QtCommandLine {
   DisplayOptions display;
   bool help = false;
@@ -21,8 +22,8 @@ struct QtCommandLine {
   std::string unknown;           // the name of an option nobody knows ("frobnicate")
   std::string missing_value;     // an option given last without its value, as given ("-platform")
   std::string unexpected_value;  // an option that takes no value, given one ("--version")
-  std::string unexpected;        // an argument that is no option
-  std::string error;             // any other error Qt's parser finds, in its English words
+  std::vector<std::string> positional;  // the arguments that are no option, in order
+  std::string error;                    // any other error Qt's parser finds, in its English words
 };
 
 QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments, std::string_view stop);

@@ -11,8 +11,13 @@ namespace solver::runtime {
 
 // Builds the window's context menu from its items. Each action's keys work anywhere in the window,
 // with the menu open or not; the menu opens on a right-click anywhere in the window, on the Menu
-// key and on Shift+F10. `run` runs an item's operation as the window runs a click.
-QMenu* BuildContextMenu(FormWindow* window, const std::vector<MenuItem>& items,
-                        const std::function<void(const std::function<void()>&)>& run);
+// key and on Shift+F10. `run` runs an item's operation as the window runs a click. The menu
+// asks its items with a state for it as it opens; `refresh` asks them at any other time.
+struct ContextMenu {
+  QMenu* menu = nullptr;
+  std::function<void()> refresh;
+};
+ContextMenu BuildContextMenu(FormWindow* window, const std::vector<MenuItem>& items,
+                             const std::function<void(const std::function<void()>&)>& run);
 
 }  // namespace solver::runtime

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
@@ -156,7 +157,8 @@ std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const 
   return dialog.textValue();
 }
 
-void TextDialog(QWidget* parent, const QString& title, const QString& text) {
+void TextDialog(QWidget* parent, const QString& title, const QString& text,
+                const std::vector<DialogButton>& buttons) {
   QDialog dialog(parent);
   dialog.setWindowTitle(title);
   auto* view = new QPlainTextEdit(&dialog);
@@ -166,20 +168,46 @@ void TextDialog(QWidget* parent, const QString& title, const QString& text) {
   view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   view->setPlainText(text);
   view->setAccessibleName(title);
-  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* box = new QDialogButtonBox(&dialog);
+  for (const auto& [caption, press] : buttons) {
+    QPushButton* button = box->addButton(caption, QDialogButtonBox::ActionRole);
+    // A press never closes the window, nor makes it the default button that Enter presses.
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, &dialog, press);
+  }
   QPushButton* close =
-      buttons->addButton(QString::fromUtf8(dialog_texts::kClose), QDialogButtonBox::RejectRole);
+      box->addButton(QString::fromUtf8(dialog_texts::kClose), QDialogButtonBox::RejectRole);
   close->setDefault(true);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(view);
-  layout->addWidget(buttons);
+  layout->addWidget(box);
   // Wide enough for the longest line of a usual working, within the screen.
   const QFontMetrics metrics(view->font());
   dialog.resize(std::min(metrics.horizontalAdvance(QString(96, QChar('0'))), 1000),
                 std::min(metrics.lineSpacing() * 38, 760));
   view->setFocus();
   ExecModal(dialog);
+}
+
+// The static functions, which Qt hands to the platform theme's native dialog (GTK's, KDE's, the
+// desktop portal's) where it has one; a QFileDialog made here would be Qt's own everywhere.
+QString OpenFileDialog(QWidget* parent, const QString& title, const QStringList& filters,
+                       const QString& start) {
+  QString chosen_filter = filters.value(0);
+  const QString path =
+      QFileDialog::getOpenFileName(parent, title, start, filters.join(";;"), &chosen_filter);
+  if (parent != nullptr) parent->activateWindow();
+  return path;
+}
+
+QString SaveFileDialog(QWidget* parent, const QString& title, const QStringList& filters,
+                       const QString& start) {
+  QString chosen_filter = filters.value(0);
+  const QString path =
+      QFileDialog::getSaveFileName(parent, title, start, filters.join(";;"), &chosen_filter);
+  if (parent != nullptr) parent->activateWindow();
+  return path;
 }
 
 void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -5,8 +5,12 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace solver::runtime {
 
@@ -36,8 +40,19 @@ std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const 
 QPoint PromptPosition(const QSize& size, const QRect& keep_clear, const QRect& parent,
                       const QRect& screen);
 
-// A modal window of selectable plain text in a fixed-pitch face, with a close button.
-void TextDialog(QWidget* parent, const QString& title, const QString& text);
+// A modal window of selectable plain text in a fixed-pitch face, with a close button and, before
+// it, the buttons given: each runs its function while the window stays open.
+using DialogButton = std::pair<QString, std::function<void()>>;
+void TextDialog(QWidget* parent, const QString& title, const QString& text,
+                const std::vector<DialogButton>& buttons = {});
+
+// Qt's file dialogs, the desktop's own where its platform theme has one: the chosen path, or the
+// empty text when cancelled. `filters` are joined as Qt's filter list, the first chosen; `start`
+// is the folder or the file the dialog opens on. The save dialog asks before a file is replaced.
+QString OpenFileDialog(QWidget* parent, const QString& title, const QStringList& filters,
+                       const QString& start);
+QString SaveFileDialog(QWidget* parent, const QString& title, const QStringList& filters,
+                       const QString& start);
 
 // A modal box with one OK button; plain text, so that a quoted entry is never read as markup.
 void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -1,6 +1,7 @@
 #include "runtime/form_runtime.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,8 +45,26 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {
-  BuildContextMenu(built_.owned, items,
-                   [this](const std::function<void()>& operation) { Run(operation); });
+  refresh_menu_ =
+      BuildContextMenu(built_.owned, items, [this](const std::function<void()>& operation) {
+        Run(operation);
+      }).refresh;
+}
+
+void FormRuntime::OnDrop(std::string suffix, std::function<void(const std::string& path)> file,
+                         std::function<void(const std::string& text)> text) {
+  built_.owned->AcceptDrops(
+      QString::fromStdString(suffix),
+      [this, file = std::move(file)](const QString& path) {
+        Run([&] { file(path.toStdString()); });
+      },
+      [this, text = std::move(text)](const QString& dropped) {
+        Run([&] { text(dropped.toStdString()); });
+      });
+}
+
+void FormRuntime::Post(std::function<void()> operation) {
+  QTimer::singleShot(0, built_.owned, [this, operation = std::move(operation)] { Run(operation); });
 }
 
 // noexcept: an exception other than a Failure is a programming error, and ends the program here
@@ -57,6 +76,8 @@ void FormRuntime::Run(const std::function<void()>& operation) noexcept {
   operation_running_ = true;
   RunHandler(services_, operation);
   operation_running_ = false;
+  // Undo names what it would take back: the last operation may have changed that.
+  if (refresh_menu_ && !built_.unloaded) refresh_menu_();
 }
 
 }  // namespace solver::runtime

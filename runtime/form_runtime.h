@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/window/form_services.h"
@@ -36,6 +37,16 @@ class FormRuntime {
   // The window's context menu; its operations run as clicks do.
   void SetContextMenu(const std::vector<MenuItem>& items);
 
+  // What a drop on the window does, run as a click is: one local file whose name ends in
+  // `suffix` (".txt", any case) is given by its path; a text, where no file is dropped, as it is.
+  // Anything else is not taken: the desktop shows that the window refuses it.
+  void OnDrop(std::string suffix, std::function<void(const std::string& path)> file,
+              std::function<void(const std::string& text)> text);
+
+  // Runs the operation as a click runs it, once the event loop has control (after the window is
+  // shown, say).
+  void Post(std::function<void()> operation);
+
   // The controls, by their names in the description, that the prompts open clear of.
   void KeepPromptsClearOf(std::vector<std::string> controls) {
     services_.KeepPromptsClearOf(std::move(controls));
@@ -48,6 +59,8 @@ class FormRuntime {
   BuiltForm built_;
   QtFormServices services_;
   bool operation_running_ = false;
+  // Brings the menu's captions and availability up to date with the window.
+  std::function<void()> refresh_menu_;
 };
 
 }  // namespace solver::runtime

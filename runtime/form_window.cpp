@@ -3,7 +3,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QUrl>
 
 namespace solver::runtime {
 namespace {
@@ -38,6 +41,67 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu_->popup(event->globalPos());
   event->accept();
+}
+
+void FormWindow::AcceptDrops(QString suffix, std::function<void(const QString&)> file,
+                             std::function<void(const QString&)> text) {
+  drop_suffix_ = std::move(suffix);
+  drop_file_ = std::move(file);
+  drop_text_ = std::move(text);
+  setAcceptDrops(true);
+}
+
+// A file manager offers the file's name as text too: where files are dropped, the text is theirs
+// and no system.
+QString FormWindow::DroppedFile(const QMimeData& data) const {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  const QString path = urls.front().toLocalFile();
+  return path.endsWith(drop_suffix_, Qt::CaseInsensitive) ? path : QString();
+}
+
+bool FormWindow::Takes(const QMimeData& data) const {
+  if (data.hasUrls()) return !DroppedFile(data).isEmpty();
+  return data.hasText();
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (Takes(*event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (Takes(*event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+  const QMimeData& data = *event->mimeData();
+  if (!Takes(data)) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // The operation opens dialogs of its own: it runs once the drop has been answered, so that the
+  // program the drag came from is not kept waiting.
+  const QString file = DroppedFile(data);
+  const QString text = data.hasUrls() ? QString() : data.text();
+  QMetaObject::invokeMethod(
+      this,
+      [this, file, text] {
+        if (!file.isEmpty()) {
+          if (drop_file_) drop_file_(file);
+        } else if (drop_text_) {
+          drop_text_(text);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void FormWindow::OpenContextMenu() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -26,12 +28,27 @@ class FormWindow : public QWidget {
   // Makes assistive tools see every FormWindow as an application window. A start-up step.
   static void InstallAccessibility();
 
+  // Takes drops: of one local file whose name ends in `suffix` (any case), given to `file` by its
+  // path, or, where no file is dropped, of a text, given to `text`.
+  void AcceptDrops(QString suffix, std::function<void(const QString&)> file,
+                   std::function<void(const QString&)> text);
+
  protected:
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // The file a drop holds, if it is one the window takes; empty for none.
+  QString DroppedFile(const QMimeData& data) const;
+  bool Takes(const QMimeData& data) const;
+
   std::function<void()> recolour_;
+  QString drop_suffix_;
+  std::function<void(const QString&)> drop_file_;
+  std::function<void(const QString&)> drop_text_;
   QPointer<QMenu> menu_;
   bool recolouring_ = false;
 };

@@ -8,7 +8,13 @@
 namespace solver::runtime {
 
 // The desktop's own keys for an action, where it has them.
-enum class StandardShortcut { kNone, kCopy, kPaste };
+enum class StandardShortcut { kNone, kCopy, kPaste, kOpen, kSave, kUndo, kRedo };
+
+// What an item says and whether it can be chosen, where that follows the window's state.
+struct MenuState {
+  std::string caption;
+  bool enabled = true;
+};
 
 // One item of a window's context menu: an action, or a submenu of actions.
 struct MenuItem {
@@ -28,6 +34,9 @@ struct MenuItem {
   std::vector<MenuItem> submenu;
   // A checkable item shows a check mark that each choice of it turns over; it starts unchecked.
   bool checkable = false;
+  // Where given, the item's caption and availability (an unavailable item's keys do nothing
+  // either), asked again after every operation and as the menu opens; `caption` is the first.
+  std::function<MenuState()> state;
 };
 
 }  // namespace solver::runtime

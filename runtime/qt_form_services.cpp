@@ -1,14 +1,19 @@
 #include "runtime/qt_form_services.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QStringList>
 #include <string>
 
 #include "core/text/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
+#include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
+#include "runtime/text_files.h"
 
 namespace solver::runtime {
 namespace {
@@ -94,8 +99,85 @@ void QtFormServices::SetClipboardText(std::string_view text) {
   QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Clipboard);
 }
 
-void QtFormServices::ShowText(std::string_view title, std::string_view text) {
-  TextDialog(form_.Window(), ToQString(title), ToQString(text));
+void QtFormServices::ShowText(std::string_view title, std::string_view text,
+                              const std::vector<TextButton>& buttons) {
+  std::vector<DialogButton> dialog_buttons;
+  for (const TextButton& button : buttons) {
+    // Run as a click is: a Failure is reported here and goes no further into the event loop.
+    dialog_buttons.emplace_back(ToQString(button.caption),
+                                [this, press = button.press] { RunHandler(*this, press); });
+  }
+  TextDialog(DialogParent(), ToQString(title), ToQString(text), dialog_buttons);
+}
+
+QWidget* QtFormServices::DialogParent() const {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr ? modal : form_.Window();
+}
+
+void QtFormServices::Remember(const QString& path) { folder_ = QFileInfo(path).absolutePath(); }
+
+namespace {
+
+QStringList Filters(const std::vector<std::string_view>& filters) {
+  QStringList list;
+  for (std::string_view filter : filters) list << ToQString(filter);
+  return list;
+}
+
+}  // namespace
+
+std::optional<std::string> QtFormServices::ChooseFileToOpen(
+    std::string_view title, const std::vector<std::string_view>& filters) {
+  const QString path = OpenFileDialog(DialogParent(), ToQString(title), Filters(filters), folder_);
+  if (path.isEmpty()) return std::nullopt;
+  Remember(path);
+  return ToUtf8(path);
+}
+
+std::optional<std::string> QtFormServices::ChooseFileToSave(
+    std::string_view title, const std::vector<std::string_view>& filters,
+    std::string_view suggested) {
+  // A bare name is suggested in the folder of the last file; a path where it is.
+  const QString name = ToQString(suggested);
+  const QString start =
+      folder_.isEmpty() || !QFileInfo(name).isRelative() ? name : QDir(folder_).filePath(name);
+  const QString path = SaveFileDialog(DialogParent(), ToQString(title), Filters(filters), start);
+  if (path.isEmpty()) return std::nullopt;
+  Remember(path);
+  return ToUtf8(path);
+}
+
+FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
+  const QString name = ToQString(path);
+  const FileBytes read = ReadFileBytes(name, limit);
+  if (read.problem != FileProblem::kNone) return {"", read.problem};
+  Remember(name);
+  return {read.bytes.toStdString(), FileProblem::kNone};
+}
+
+FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view text) {
+  const QString name = ToQString(path);
+  const FileProblem problem =
+      WriteFileAtomically(name, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  if (problem == FileProblem::kNone) Remember(name);
+  return problem;
+}
+
+FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view title,
+                                     std::string_view text) {
+  const QString name = ToQString(path);
+  if (const FileProblem problem = ReplaceableFile(name); problem != FileProblem::kNone) {
+    return problem;
+  }
+  QString error;
+  QFileDevice::FileError kind = QFileDevice::NoError;
+  if (WriteTextPdf(name, ToQString(title), ToQString(text), &error, &kind)) {
+    Remember(name);
+    return FileProblem::kNone;
+  }
+  // The size of a PDF is not known before it is written: a page's worth stands for it.
+  return WriteProblem(name, 64 * 1024, kind);
 }
 
 }  // namespace solver::runtime

@@ -31,16 +31,33 @@ class QtFormServices final : public FormServices {
   // own wait run out.
   std::optional<std::string> ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
-  void ShowText(std::string_view title, std::string_view text) override;
+  void ShowText(std::string_view title, std::string_view text,
+                const std::vector<TextButton>& buttons) override;
+
+  // The file dialogs open in the folder of the file last chosen, read or written, at first in
+  // the current folder.
+  std::optional<std::string> ChooseFileToOpen(
+      std::string_view title, const std::vector<std::string_view>& filters) override;
+  std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                              const std::vector<std::string_view>& filters,
+                                              std::string_view suggested) override;
+  FileText ReadFile(std::string_view path, std::size_t limit) override;
+  FileProblem WriteFile(std::string_view path, std::string_view text) override;
+  FileProblem WritePdf(std::string_view path, std::string_view title,
+                       std::string_view text) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }
 
  private:
+  // A dialog stands above the dialog that opened it (the working's window), else the window.
+  QWidget* DialogParent() const;
+  void Remember(const QString& path);
   // The controls above, as one rectangle in global coordinates; empty where there are none.
   QRect KeepClear() const;
 
   BuiltForm& form_;
+  QString folder_;
   std::vector<std::string> keep_clear_;
 };
 

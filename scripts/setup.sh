@@ -17,7 +17,8 @@ if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
-            weston xclip desktop-file-utils appstream lintian dpkg-dev file gzip)
+            weston xclip desktop-file-utils appstream lintian dpkg-dev file gzip poppler-utils
+            fonts-dejavu-core)
 fi
 
 installed() {

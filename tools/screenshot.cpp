@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   const bool working = std::strcmp(argv[1], "working") == 0;
   const bool three = working || std::strcmp(argv[1], "trisolve") == 0;
   solver::runtime::PrepareApplication();
-  solver::SolverProgram program(three ? trisolve::Form() : bisolve::Form(),
-                                three ? trisolve::Layout() : bisolve::Layout());
+  const solver::WindowLayout& layout = three ? trisolve::Layout() : bisolve::Layout();
+  solver::SolverProgram program(three ? trisolve::Form() : bisolve::Form(), layout);
   solver::runtime::FormRuntime& runtime = program.runtime();
   runtime.Show();
   QWidget* window = runtime.window();
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
       three ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
             : QStringList{"3", "0", "1", "0", "3", "2"};
   for (const QString& entry : entries) script.Type(entry);
-  QTest::mouseClick(runtime.Control("Command1"), Qt::LeftButton);
-  QTest::mouseClick(runtime.Control("Command2"), Qt::LeftButton);
+  QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
+  QTest::mouseClick(runtime.Control(layout.solve_button), Qt::LeftButton);
   QTest::qWait(100);
   if (!working) return Picture(window).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 

@@ -148,10 +148,11 @@ std::size_t LeaveOutHeaders(std::vector<Row>& rows) {
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first));
   if (rows.empty()) return 1;
   const std::size_t first_line = rows.front().front().place.line;
-  bool header_column = false;
+  // A column of row labels belongs to a table: a lone row of words is no table.
+  bool header_column = rows.size() > 1;
   for (const Row& row : rows) {
     if (!IsLabel(row.front().text)) return first_line;
-    header_column = header_column || row.size() > 1;
+    header_column = header_column && row.size() > 1;
   }
   if (header_column) {
     for (Row& row : rows) row.erase(row.begin());

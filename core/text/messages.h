@@ -25,4 +25,30 @@ inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";
 inline constexpr std::string_view kWorkingTitle = "Как е решена системата";
 
+// A system kept in a file: the menu's items, the titles of their dialogs and boxes, the filters
+// of the file dialogs, and the names they suggest.
+inline constexpr std::string_view kOpenItem = "&отвори система…";
+inline constexpr std::string_view kSaveItem = "&запиши системата…";
+inline constexpr std::string_view kOpenTitle = "ОТВАРЯНЕ:";
+inline constexpr std::string_view kSaveTitle = "ЗАПИСВАНЕ:";
+inline constexpr std::string_view kOpenDialogTitle = "Отвори система";
+inline constexpr std::string_view kSaveDialogTitle = "Запиши системата";
+inline constexpr std::string_view kTextFilesFilter = "Текстови файлове (*.txt)";
+inline constexpr std::string_view kAllFilesFilter = "Всички файлове (*)";
+inline constexpr std::string_view kSuggestedSystemFile = "система.txt";
+// The working's window saves what it shows as a PDF.
+inline constexpr std::string_view kPdfButton = "запиши като PDF…";
+inline constexpr std::string_view kPdfDialogTitle = "Запиши изчисленията като PDF";
+inline constexpr std::string_view kPdfFilesFilter = "PDF документи (*.pdf)";
+inline constexpr std::string_view kSuggestedPdfFile = "изчисления.pdf";
+
+// Undo and redo: each item followed by the change it would take back or make again, as named
+// below ("отмени поставянето"); alone, and unavailable, where there is none.
+inline constexpr std::string_view kUndoItem = "от&мени";
+inline constexpr std::string_view kRedoItem = "по&втори";
+inline constexpr std::string_view kEntryRunChange = "въвеждането на коефициентите";
+inline constexpr std::string_view kEditChange = "промяната на ";  // followed by its name, a12
+inline constexpr std::string_view kPasteChange = "поставянето";
+inline constexpr std::string_view kOpenChange = "отварянето на файла";
+
 }  // namespace solver::messages

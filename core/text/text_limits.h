@@ -16,4 +16,9 @@ inline constexpr std::size_t kMaxEntryCharacters = 10'000;
 // the answer, stay well within it.
 inline constexpr std::size_t kMaxPastedCharacters = 128 * 1024;
 
+// What is read of a file or standard input to be read as a system: the bytes of one character
+// beyond kMaxPastedCharacters (a character is at most four bytes), so that a longer text is
+// refused as too long, not cut to a shorter one that reads.
+inline constexpr std::size_t kMaxReadBytes = 4 * (kMaxPastedCharacters + 1);
+
 }  // namespace solver

@@ -17,8 +17,31 @@ void FormServices::SetClipboardText(std::string_view) {
   throw Failure::RefusedCall("SetClipboardText");
 }
 
-void FormServices::ShowText(std::string_view, std::string_view) {
+void FormServices::ShowText(std::string_view, std::string_view, const std::vector<TextButton>&) {
   throw Failure::RefusedCall("ShowText");
+}
+
+std::optional<std::string> FormServices::ChooseFileToOpen(std::string_view,
+                                                          const std::vector<std::string_view>&) {
+  throw Failure::RefusedCall("ChooseFileToOpen");
+}
+
+std::optional<std::string> FormServices::ChooseFileToSave(std::string_view,
+                                                          const std::vector<std::string_view>&,
+                                                          std::string_view) {
+  throw Failure::RefusedCall("ChooseFileToSave");
+}
+
+FormServices::FileText FormServices::ReadFile(std::string_view, std::size_t) {
+  throw Failure::RefusedCall("ReadFile");
+}
+
+FileProblem FormServices::WriteFile(std::string_view, std::string_view) {
+  throw Failure::RefusedCall("WriteFile");
+}
+
+FileProblem FormServices::WritePdf(std::string_view, std::string_view, std::string_view) {
+  throw Failure::RefusedCall("WritePdf");
 }
 
 void RunHandler(FormServices& services, const std::function<void()>& handler) {

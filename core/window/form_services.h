@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/solver/failure.h"
+#include "core/text/file_problem.h"
 #include "core/text/text_limits.h"
 
 namespace solver {
@@ -42,8 +44,43 @@ class FormServices {
   // that holds the clipboard did not answer (it hangs, or was stopped), which is no empty text.
   virtual std::optional<std::string> ClipboardText();
   virtual void SetClipboardText(std::string_view text);
-  // A window of selectable plain text, modal; returns once closed.
-  virtual void ShowText(std::string_view title, std::string_view text);
+  // A window of selectable plain text, modal; returns once closed. Each button beside its close
+  // button runs its `press` while the window stays open (dialogs it opens stand above it); a
+  // Failure thrown there is reported as a click's is, and the window stays.
+  struct TextButton {
+    std::string_view caption;
+    std::function<void()> press;
+  };
+  virtual void ShowText(std::string_view title, std::string_view text,
+                        const std::vector<TextButton>& buttons);
+  void ShowText(std::string_view title, std::string_view text) { ShowText(title, text, {}); }
+
+  // Files. A path is UTF-8, as the file dialogs give it.
+  // The desktop's own file dialog where it has one, else Qt's, modal: `filters` as a file dialog
+  // writes them ("Текстови файлове (*.txt)"), the first one chosen as it opens. The chosen file's
+  // path, or none when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(std::string_view title,
+                                                      const std::vector<std::string_view>& filters);
+  // The same for a file to write, opening on `suggested` (a file's name, or the path of one chosen
+  // before); the dialog asks before a file that is there is replaced.
+  virtual std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                                      const std::vector<std::string_view>& filters,
+                                                      std::string_view suggested);
+  // A file's bytes, at most `limit` of them (a longer file gives its first `limit`), with
+  // FileProblem::kNone; or no bytes, and why the file cannot be read.
+  struct FileText {
+    std::string text;
+    FileProblem problem = FileProblem::kNone;
+  };
+  virtual FileText ReadFile(std::string_view path, std::size_t limit);
+  // Writes the bytes to the file whole or not at all: into a temporary file beside it, renamed
+  // over it only once whole, so that a failure (a full disk, a crash) leaves a file that was there
+  // as it was. kNone, or why it was not written.
+  virtual FileProblem WriteFile(std::string_view path, std::string_view text);
+  // The text as a PDF (numbered A4 pages, a fixed-pitch face with Cyrillic, `title` in its
+  // properties), written as WriteFile writes.
+  virtual FileProblem WritePdf(std::string_view path, std::string_view title,
+                               std::string_view text);
 };
 
 // How the runtime runs a click handler, and what becomes of what leaves one:

@@ -29,6 +29,7 @@ SolverWindow::SolverWindow(FormServices& services, WindowLayout layout)
 
 void SolverWindow::EnterCoefficients() {
   const int n = layout_.n;
+  const CoefficientStore before = store_;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
       services_.SetCaption(layout_.row_index_label, IntegerToText(i));
@@ -44,6 +45,7 @@ void SolverWindow::EnterCoefficients() {
   }
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
+  history_.Record(std::string(messages::kEntryRunChange), before, store_);
 }
 
 void SolverWindow::SolveSystem() {
@@ -113,10 +115,39 @@ void SolverWindow::ClearDisplay() {
 }
 
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
+  const CoefficientStore before = store_;
   store_.SetText(row, column, std::move(text));
+  history_.Record(std::string(messages::kEditChange) + EntryName(row, column), before, store_);
+  // The other labels stay as they are: after "изчисти" they show the entries' names.
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());
   ClearResults();
+}
+
+void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string change) {
+  if (entries.n() != layout_.n) throw std::invalid_argument("entries of another system");
+  history_.Record(std::move(change), store_, entries);
+  ShowEntries(entries);
+}
+
+void SolverWindow::ShowEntries(const CoefficientStore& entries) {
+  store_ = entries;
+  for (int i = 1; i <= layout_.n; ++i) {
+    for (int j = 1; j <= layout_.n + 1; ++j) {
+      const CoefficientEntry& entry = store_.EntryAt(i, j);
+      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1],
+                           entry.IsSet() ? entry.Text() : EntryName(i, j));
+    }
+  }
+  ClearResults();
+}
+
+void SolverWindow::Undo() {
+  if (std::optional<CoefficientStore> entries = history_.Undo()) ShowEntries(*entries);
+}
+
+void SolverWindow::Redo() {
+  if (std::optional<CoefficientStore> entries = history_.Redo()) ShowEntries(*entries);
 }
 
 const SolveOutcome* SolverWindow::answer() const {

@@ -6,6 +6,7 @@
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
+#include "core/window/entry_history.h"
 #include "core/window/form_services.h"
 #include "core/window/window_layout.h"
 
@@ -43,8 +44,22 @@ class SolverWindow {
   const std::optional<LastSolve>& last_solve() const { return last_solve_; }
 
   // Makes entry (row, column) hold the text, exactly as given, and shows it in its label. The
-  // results on screen belong to the old system, so they are cleared.
+  // results on screen belong to the old system, so they are cleared. Recorded for undo as a
+  // change of that entry ("промяната на a12").
   void ReplaceEntry(int row, int column, std::string text);
+
+  // The entries become these, each shown in its label (an unset one by its name, as the window
+  // opens), and the results on screen are cleared. Every change of the entries but the entry run
+  // comes here, named by `change` as the undo item will name it (messages::kPasteChange, say),
+  // and is recorded in the history; entries equal to the current ones are no change to record.
+  void ReplaceEntries(const CoefficientStore& entries, std::string change);
+
+  // Take back the last change of the entries not taken back, or make again the last one taken
+  // back: the entries become exactly what they were, and the results on screen are cleared, as
+  // after any change of an entry. Nothing happens where there is nothing to undo or redo.
+  void Undo();
+  void Redo();
+  const EntryHistory& history() const { return history_; }
 
   // Whether the result labels show the exact values (fractions) instead of the computed
   // decimals; the results on screen are shown again the new way. Each window opens with the
@@ -55,10 +70,12 @@ class SolverWindow {
  private:
   void ShowResults();
   void ClearResults();
+  void ShowEntries(const CoefficientStore& entries);
 
   FormServices& services_;
   WindowLayout layout_;
   CoefficientStore store_;
+  EntryHistory history_;
   CramerSolver solver_;
   bool results_shown_ = false;
   bool exact_shown_ = false;

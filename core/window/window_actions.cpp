@@ -5,6 +5,7 @@
 
 #include "core/solver/numbers.h"
 #include "core/text/answer_text.h"
+#include "core/text/file_text.h"
 #include "core/text/messages.h"
 #include "core/text/paste_refusals.h"
 #include "core/text/system_reader.h"
@@ -30,44 +31,102 @@ void WindowActions::EditCoefficient(int row, int column) {
 }
 
 void WindowActions::PasteSystem() {
-  const int n = window_.layout().n;
   const std::optional<std::string> clipboard = services_.ClipboardText();
   if (!clipboard) {
     services_.ShowMessage(refusals::NoAnswer(), messages::kPasteTitle);
     return;
   }
-  const PastedSystem pasted = ReadSystem(*clipboard, n);
+  PasteText(*clipboard);
+}
+
+void WindowActions::PasteText(std::string_view text) {
+  const int n = window_.layout().n;
+  const PastedSystem pasted = ReadSystem(text, n);
   if (!pasted.Accepted()) {
     services_.ShowMessage(pasted.refusal, messages::kPasteTitle);
     return;
   }
-  for (int row = 1; row <= n; ++row) {
-    for (int column = 1; column <= n + 1; ++column) {
-      window_.ReplaceEntry(
-          row, column, pasted.entries[static_cast<std::size_t>((row - 1) * (n + 1) + column - 1)]);
-    }
-  }
+  window_.ReplaceEntries(
+      CoefficientStore::FromTexts(n, EntryTexts(pasted.entries.begin(), pasted.entries.end())),
+      std::string(messages::kPasteChange));
 }
 
-void WindowActions::CopySystem() {
+// The answer stands apart from the equations, as on a worksheet.
+std::string WindowActions::CopiedText() const {
   std::string text = SystemText(window_.store());
-  // The answer stands apart from the equations, as on a worksheet.
   if (const SolveOutcome* answer = window_.answer()) {
     text += '\n';
     const auto& exact = window_.last_solve()->exact;
     text += AnswerText(*answer, exact ? &*exact : nullptr);
   }
-  services_.SetClipboardText(text);
+  return text;
 }
+
+void WindowActions::CopySystem() { services_.SetClipboardText(CopiedText()); }
+
+void WindowActions::OpenSystem() {
+  const std::optional<std::string> path = services_.ChooseFileToOpen(
+      messages::kOpenDialogTitle, {messages::kTextFilesFilter, messages::kAllFilesFilter});
+  if (path) OpenFile(*path);
+}
+
+void WindowActions::OpenFile(const std::string& path) {
+  const int n = window_.layout().n;
+  const FormServices::FileText file = services_.ReadFile(path, kMaxReadBytes);
+  if (file.problem != FileProblem::kNone) {
+    services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
+    return;
+  }
+  const PastedSystem read = ReadSystemFile(file.text, path, n);
+  if (!read.Accepted()) {
+    services_.ShowMessage(read.refusal, messages::kOpenTitle);
+    return;
+  }
+  window_.ReplaceEntries(
+      CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
+      std::string(messages::kOpenChange));
+  file_ = path;
+}
+
+void WindowActions::SaveSystem() {
+  const std::optional<std::string> path = services_.ChooseFileToSave(
+      messages::kSaveDialogTitle, {messages::kTextFilesFilter, messages::kAllFilesFilter},
+      file_.empty() ? messages::kSuggestedSystemFile : std::string_view(file_));
+  if (!path) return;
+  const FileProblem problem = services_.WriteFile(*path, CopiedText());
+  if (problem != FileProblem::kNone) {
+    services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
+    return;
+  }
+  file_ = *path;
+}
+
+void WindowActions::Undo() { window_.Undo(); }
+
+void WindowActions::Redo() { window_.Redo(); }
 
 void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  services_.ShowText(
-      messages::kWorkingTitle,
+  const std::string text =
       last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
-           : WorkingText(window_.store(), nullptr, nullptr));
+           : WorkingText(window_.store(), nullptr, nullptr);
+  services_.ShowText(messages::kWorkingTitle, text,
+                     {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
+}
+
+// The PDF goes where the file dialog says; it is the working's, not the system's file, so the
+// next save of the system is not pointed at it.
+void WindowActions::SaveWorkingPdf(const std::string& text) {
+  const std::optional<std::string> path = services_.ChooseFileToSave(
+      messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
+      messages::kSuggestedPdfFile);
+  if (!path) return;
+  const FileProblem problem = services_.WritePdf(*path, messages::kWorkingTitle, text);
+  if (problem != FileProblem::kNone) {
+    services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
+  }
 }
 
 }  // namespace solver

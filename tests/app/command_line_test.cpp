@@ -52,7 +52,8 @@ TEST(CommandLineTest, HelpVersionAndUsageErrors) {
       {{"--version"}, 0, false, "trisolve 1."},
       {{"--frobnicate"}, 2, true, "непозната опция „frobnicate“"},
       {{"-x"}, 2, true, "непозната опция „x“"},
-      {{"file.txt"}, 2, true, "неочакван аргумент „file.txt“"},
+      {{"a.txt", "b.txt"}, 2, true, "неочакван аргумент „b.txt“"},
+      {{"a.txt", "--solve"}, 2, true, "неочакван аргумент „a.txt“"},
       {{"-platform"}, 2, true, "trisolve: опцията „-platform“ иска стойност; вижте"},
       {{"-platform", "xcb", "-display"}, 2, true, "опцията „-display“ иска стойност"},
       {{"-style", "--version=2", "-display"}, 2, true, "опцията „-display“ иска стойност"},
@@ -101,6 +102,25 @@ TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
   EXPECT_EQ(short_one.exit_code, 2);
   EXPECT_NE(short_one.text.find("--solve иска 12 коефициента"), std::string::npos)
       << short_one.text;
+}
+
+// One argument that is no option is a file: the window opens with its system, or, after --solve,
+// it is solved ("-" is standard input).
+TEST(CommandLineTest, OneArgumentIsAFile) {
+  const CommandLine window = Read({"-platform", "xcb", "задачи/система 1.txt"});
+  EXPECT_EQ(window.action, CommandLine::Action::kOpenWindow);
+  EXPECT_EQ(window.file, "задачи/система 1.txt");
+  EXPECT_EQ(window.display.platform, "xcb");
+  EXPECT_EQ(Read({}).file, "");
+  const CommandLine solve = Read({"--solve", "система.txt"});
+  EXPECT_EQ(solve.action, CommandLine::Action::kSolve);
+  EXPECT_EQ(solve.file, "система.txt");
+  EXPECT_TRUE(solve.entries.empty());
+  const CommandLine exact = Read({"--solve", "--exact", "-"});
+  EXPECT_EQ(exact.action, CommandLine::Action::kSolve);
+  EXPECT_TRUE(exact.exact);
+  EXPECT_EQ(exact.file, "-");
+  EXPECT_EQ(Read({"--solve"}).file, "");
 }
 
 struct ProcessResult {
@@ -332,6 +352,68 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
   EXPECT_NE(refused.err.find("6"), std::string::npos) << refused.err;
 }
 
+// --solve FILE reads the file as the window's Open does: its answer, or the refusal naming the
+// file; "-" is standard input.
+TEST(ProgramTest, SolveReadsAFile) {
+  const std::string folder = ::testing::TempDir() + "/solve_file_" + std::to_string(getpid());
+  std::system(("mkdir -p " + Quote(folder)).c_str());
+  const std::string system = folder + "/система 1.txt";
+  std::ofstream(system) << "\xEF\xBB\xBFx + y + z = 6\r\n2x - y + z = 3\r\nx + 2y - z = 2,5\r\n\n"
+                           "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\n"
+                           "z = 2,7857144 (точно 39/14)\n";
+  std::ofstream(folder + "/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string input;
+    int exit_code;
+    std::string out;
+    std::string err;
+  } kCases[] = {
+      {SOLVER_TRISOLVE,
+       {"--solve", system},
+       "",
+       0,
+       "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n",
+       ""},
+      {SOLVER_TRISOLVE,
+       {"--solve", "--exact", system},
+       "",
+       0,
+       "x = 8/7\ny = 29/14\nz = 39/14\n",
+       ""},
+      {SOLVER_BISOLVE, {"--solve", "-"}, "2x + 3y = 8\nx - y = -1\n", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE,
+       {"--solve", folder + "/няма.txt"},
+       "",
+       1,
+       "",
+       "bisolve: Файлът „няма.txt“ не може да се отвори: няма такъв файл.\n"},
+      {SOLVER_BISOLVE,
+       {"--solve", folder},
+       "",
+       1,
+       "",
+       "bisolve: Файлът „solve_file_" + std::to_string(getpid()) +
+           "“ не може да се отвори: това име е на папка.\n"},
+      {SOLVER_TRISOLVE,
+       {"--solve", folder + "/две.txt"},
+       "",
+       1,
+       "",
+       "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
+       "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и отворете файла отново. "
+       "Коефициентите не са променени.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.back());
+    const ProcessResult run = RunProgram(c.program, c.arguments, c.input);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 // --solve takes exactly the entries or the equations of a system: any other count is a usage
 // error, not a solve.
 TEST(ProgramTest, SolveRefusesAnyOtherCountOfEntries) {
@@ -426,11 +508,12 @@ TEST(CommandLineTest, TheCountTellsTheFormsApart) {
     int n;
     SolveArguments form;
   } kCases[] = {
-      {0, 3, SolveArguments::kNone},       {3, 3, SolveArguments::kEquations},
-      {12, 3, SolveArguments::kEntries},   {1, 3, SolveArguments::kWrongCount},
-      {2, 3, SolveArguments::kWrongCount}, {6, 3, SolveArguments::kWrongCount},
-      {2, 2, SolveArguments::kEquations},  {6, 2, SolveArguments::kEntries},
-      {3, 2, SolveArguments::kWrongCount}, {12, 2, SolveArguments::kWrongCount},
+      {0, 3, SolveArguments::kNone},        {3, 3, SolveArguments::kEquations},
+      {12, 3, SolveArguments::kEntries},    {1, 3, SolveArguments::kFile},
+      {1, 2, SolveArguments::kFile},        {2, 3, SolveArguments::kWrongCount},
+      {6, 3, SolveArguments::kWrongCount},  {2, 2, SolveArguments::kEquations},
+      {6, 2, SolveArguments::kEntries},     {3, 2, SolveArguments::kWrongCount},
+      {12, 2, SolveArguments::kWrongCount},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.count) + " for " + std::to_string(c.n));

@@ -10,6 +10,7 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/failure.h"
+#include "tests/core/text_lines.h"
 
 namespace solver {
 namespace {
@@ -23,13 +24,6 @@ std::string WorkingOf(int n, const EntryTexts& entries) {
   } catch (const Failure&) {
   }
   return ComputedWorkingText(store, trace);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // Columns as a monospaced font lays them out: the isolates around a quoted text take none.
@@ -262,25 +256,13 @@ class KeyLinesTest : public ::testing::TestWithParam<KeyLinesCase> {};
 
 TEST_P(KeyLinesTest, ShowsTheKeyLinesInOrder) {
   const KeyLinesCase& c = GetParam();
-  const std::string text = WorkingOf(c.n, c.entries);
-  const std::vector<std::string> lines = Lines(text);
-  std::size_t from = 0;
-  for (const std::string& expected : c.lines) {
-    std::size_t at = from;
-    while (at < lines.size() && lines[at] != expected) ++at;
-    EXPECT_LT(at, lines.size()) << "no line \"" << expected << "\" after line " << from << " in\n"
-                                << text;
-    if (at < lines.size()) from = at + 1;
-  }
-  for (const std::string& unexpected : c.absent) {
-    EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << " in\n" << text;
-  }
+  testing::ExpectLinesInOrder(WorkingOf(c.n, c.entries), c.lines, c.absent);
 }
 
 // The window is read at its width: only an entry longer than a line may make a longer one.
 TEST_P(KeyLinesTest, KeepsLinesToTheWindowWidth) {
   const KeyLinesCase& c = GetParam();
-  for (const std::string& line : Lines(WorkingOf(c.n, c.entries))) {
+  for (const std::string& line : testing::Lines(WorkingOf(c.n, c.entries))) {
     EXPECT_LE(Columns(line), 100u) << line;
   }
 }

@@ -80,8 +80,52 @@ class FakeServices : public FormServices {
     return clipboard;
   }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
-  void ShowText(std::string_view title, std::string_view text) override {
+  void ShowText(std::string_view title, std::string_view text,
+                const std::vector<TextButton>& buttons) override {
     texts.push_back({std::string(title), std::string(text)});
+    std::vector<std::string> captions;
+    for (const TextButton& button : buttons) captions.emplace_back(button.caption);
+    text_buttons.push_back(captions);
+    // The buttons the script presses while the window is open, as the runtime runs them.
+    while (!presses.empty()) {
+      const std::string caption = presses.front();
+      presses.pop_front();
+      bool found = false;
+      for (const TextButton& button : buttons) {
+        if (button.caption != caption) continue;
+        found = true;
+        RunHandler(*this, button.press);
+      }
+      if (!found) ADD_FAILURE() << "no button " << caption << " in " << title;
+    }
+  }
+
+  std::optional<std::string> ChooseFileToOpen(
+      std::string_view title, const std::vector<std::string_view>& filters) override {
+    return Chosen(title, filters, std::nullopt);
+  }
+  std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                              const std::vector<std::string_view>& filters,
+                                              std::string_view suggested) override {
+    return Chosen(title, filters, std::string(suggested));
+  }
+  FileText ReadFile(std::string_view path, std::size_t limit) override {
+    const std::string name(path);
+    if (const auto problem = read_problems.find(name); problem != read_problems.end()) {
+      return {"", problem->second};
+    }
+    const auto file = files.find(name);
+    if (file == files.end()) return {"", FileProblem::kMissing};
+    return {file->second.substr(0, limit), FileProblem::kNone};
+  }
+  FileProblem WriteFile(std::string_view path, std::string_view text) override {
+    return Written(path, [&] { files[std::string(path)] = text; });
+  }
+  FileProblem WritePdf(std::string_view path, std::string_view title,
+                       std::string_view text) override {
+    return Written(path, [&] {
+      pdfs[std::string(path)] = {std::string(title), std::string(text)};
+    });
   }
 
   // The caption a label shows now.
@@ -123,6 +167,25 @@ class FakeServices : public FormServices {
   bool clipboard_answers = true;  // false: the clipboard's owner does not answer
   int unloads = 0;
 
+  // The buttons of each window of text shown; the captions of those the script presses, in order.
+  std::vector<std::vector<std::string>> text_buttons;
+  std::deque<std::string> presses;
+  // A file dialog as it opened: its title, its filters, and the file it suggested ("" to open).
+  struct FileDialog {
+    std::string title;
+    std::vector<std::string> filters;
+    std::optional<std::string> suggested;
+  };
+  std::vector<FileDialog> file_dialogs;
+  // What each file dialog answers: a path, or kCancel.
+  std::deque<Answer> chosen_files;
+  // A file system of its own: each file's bytes, each PDF's title and text, and the files that
+  // cannot be read or written, with why.
+  std::map<std::string, std::string> files;
+  std::map<std::string, Shown> pdfs;
+  std::map<std::string, FileProblem> read_problems;
+  std::map<std::string, FileProblem> write_problems;
+
  private:
   Answer Answered(std::string_view prompt, std::string_view title,
                   std::optional<std::string> current) {
@@ -136,6 +199,27 @@ class FakeServices : public FormServices {
     Answer answer = std::move(answers.front());
     answers.pop_front();
     return answer;
+  }
+
+  Answer Chosen(std::string_view title, const std::vector<std::string_view>& filters,
+                std::optional<std::string> suggested) {
+    file_dialogs.push_back({std::string(title), {filters.begin(), filters.end()}, suggested});
+    if (chosen_files.empty()) {
+      ADD_FAILURE() << "a file dialog the script has no answer for: " << title;
+      return kCancel;
+    }
+    Answer chosen = std::move(chosen_files.front());
+    chosen_files.pop_front();
+    return chosen;
+  }
+  template <typename Write>
+  FileProblem Written(std::string_view path, Write write) {
+    if (const auto problem = write_problems.find(std::string(path));
+        problem != write_problems.end()) {
+      return problem->second;
+    }
+    write();
+    return FileProblem::kNone;
   }
 
   WindowLayout layout_;

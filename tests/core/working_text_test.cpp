@@ -10,6 +10,7 @@
 #include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
 #include "core/text/monospace.h"
+#include "tests/core/text_lines.h"
 
 namespace solver {
 namespace {
@@ -31,13 +32,6 @@ TEST(WorkingTextTest, BeforeAnySolveSaysThereIsNothingYet) {
             "Ход на решението по правилото на Крамер\n"
             "\n"
             "Системата още не е решавана: натиснете „реши системата“.\n");
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 struct WorkingCase {
@@ -159,24 +153,12 @@ class WorkingCaseTest : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(WorkingCaseTest, ShowsTheKeyLinesInOrder) {
   const WorkingCase& c = GetParam();
-  const std::string text = WorkingOf(c.n, c.entries);
-  const std::vector<std::string> lines = Lines(text);
-  std::size_t from = 0;
-  for (const std::string& expected : c.lines) {
-    std::size_t at = from;
-    while (at < lines.size() && lines[at] != expected) ++at;
-    EXPECT_LT(at, lines.size()) << "no line \"" << expected << "\" after line " << from << " in\n"
-                                << text;
-    if (at < lines.size()) from = at + 1;
-  }
-  for (const std::string& unexpected : c.absent) {
-    EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << " in\n" << text;
-  }
+  testing::ExpectLinesInOrder(WorkingOf(c.n, c.entries), c.lines, c.absent);
 }
 
 // The window is read at its width: no line of words goes past it.
 TEST_P(WorkingCaseTest, KeepsLinesToTheWindowWidth) {
-  for (const std::string& line : Lines(WorkingOf(GetParam().n, GetParam().entries))) {
+  for (const std::string& line : testing::Lines(WorkingOf(GetParam().n, GetParam().entries))) {
     EXPECT_LE(Width(line), kLineWidth) << line;
   }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window's further actions through the accessibility interface, as a keyboard or
 screen-reader user reaches them: the context menu opened from the keyboard, one coefficient
-changed, a system pasted from the desktop clipboard, solved, copied back, and the working opened.
+changed, a system pasted from the desktop clipboard, solved, copied back, the working opened, and
+the paste undone.
 usage: menu.py PROGRAM-BINARY (trisolve)"""
 import subprocess
 
@@ -16,7 +17,10 @@ MENU_KEYSYM = 0xFF67
 DOWN_KEYSYM = 0xFF54
 RIGHT_KEYSYM = 0xFF53
 ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
-         "покажи изчисленията", "точен отговор"]
+         "покажи изчисленията", "точен отговор", "отвори система…", "запиши системата…"]
+# Undo and redo come last, named after what they would do, and only while there is something to
+# do (an item that cannot be chosen is passed over by the keys).
+HISTORY = ("отмени", "повтори")
 PASTED = "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n"
 COPIED = ("x + y + z = 6\n2x - y + z = 3\nx + 2y - z = 2,5\n\n"
           "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\nz = 2,7857144 (точно 39/14)\n")
@@ -57,28 +61,35 @@ class FocusWatch:
 
 
 def open_menu(window, watch):
-    """The Menu key opens the context menu; Down walks its items, each heard by its name."""
+    """The Menu key opens the context menu; Down walks its items, each heard by its name, round
+    again to the first. Gives the names in order."""
     window.wait_for_keyboard()
     watch.focused.clear()
     key(MENU_KEYSYM)
     key(DOWN_KEYSYM)
     first = wait_for("the first item of the menu", watch.item)
     names = [first.name]
-    for _ in range(len(ITEMS) - 1):
+    while True:
         before = watch.item()
         key(DOWN_KEYSYM)
-        names.append(wait_for("the next item", lambda: watch.item() if watch.item() is not before
-                              else None).name)
-    if names != ITEMS:
+        name = wait_for("the next item", lambda: watch.item() if watch.item() is not before
+                        else None).name
+        if name == ITEMS[0]:
+            break
+        names.append(name)
+        if len(names) > len(ITEMS) + len(HISTORY):
+            fail("the menu reads %r" % names)
+    if names[:len(ITEMS)] != ITEMS or not all(n.startswith(HISTORY) for n in names[len(ITEMS):]):
         fail("the menu reads %r" % names)
-    key(DOWN_KEYSYM)  # round again to the first
-    wait_for("the first item again", lambda: (watch.item() or first).name == ITEMS[0] or None)
+    return names
 
 
 def choose_item(window, watch, name):
     """Down to the item with the name, then Enter; a submenu opens with Right."""
-    open_menu(window, watch)
-    for _ in range(ITEMS.index(name)):
+    names = open_menu(window, watch)
+    if name not in names:
+        fail("no item %r in %r" % (name, names))
+    for _ in range(names.index(name)):
         before = watch.item()
         key(DOWN_KEYSYM)
         wait_for("the next item", lambda: watch.item() is not before or None)
@@ -128,6 +139,11 @@ def main():
         fail("the working reads %r" % text[:300])
     press(working, "Затвори")
     wait_for("the working to close", lambda: closed(working))
+
+    # Undo, which says what it takes back: the entries as they were before the paste.
+    choose_item(window, watch, "отмени поставянето")
+    wait_for("a11 to show 5 again", lambda: window.coefficient(1, 1) == "5")
+    print("undid the paste", flush=True)
 
     program.close()
     print("PASS: the menu's actions from the keyboard", flush=True)

@@ -178,14 +178,22 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (const QAction* action : menu->actions()) captions << action->text();
-  EXPECT_EQ(captions, (QStringList{"&промени коефициент", "&постави система",
-                                   "&копирай системата и решението", "покажи &изчисленията",
-                                   "то&чен отговор"}));
+  EXPECT_EQ(captions,
+            (QStringList{"&промени коефициент", "&постави система",
+                         "&копирай системата и решението", "покажи &изчисленията", "то&чен отговор",
+                         "&отвори система…", "&запиши системата…", "от&мени", "по&втори"}));
   EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
   EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_TRUE(menu->actions()[4]->isCheckable());
+  EXPECT_EQ(menu->actions()[5]->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(menu->actions()[6]->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(menu->actions()[7]->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Redo));
+  // Nothing to undo or redo in a window just opened.
+  EXPECT_FALSE(menu->actions()[7]->isEnabled());
+  EXPECT_FALSE(menu->actions()[8]->isEnabled());
   EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
   EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
 

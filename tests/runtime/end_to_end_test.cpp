@@ -78,6 +78,27 @@ TEST_P(EndToEndTest, EachVerdict) {
   EXPECT_EQ(Results()[0], n() == 3 ? "1" : "0,33333334");
 }
 
+// Where the exact answer contradicts the rounded one, a second box says so, titled "ВНИМАНИЕ:",
+// with the one OK button, after the result's own box.
+TEST_P(EndToEndTest, WarnsAfterTheResultWhereTheExactAnswerIsAnother) {
+  Enter(n() == 3
+            ? Texts({"1", "1", "1", "1", "0,1", "0,2", "0,3", "0,6", "0,3", "0,4", "0,5", "1,2"})
+            : Texts({"0,1", "0,2", "0,3", "0,3", "0,6", "0,9"}));
+  script_.seen.clear();
+  if (n() == 2) script_.AcceptMessage();
+  script_.AcceptMessage();
+  Click(layout().solve_button);
+  ASSERT_EQ(script_.seen.size(), n() == 3 ? 1 : 2);
+  if (n() == 2) {
+    EXPECT_EQ(script_.seen[0], "РЕЗУЛТАТ:|Системата няма решение!");
+  } else {
+    EXPECT_EQ(Results(), (QStringList{"2,8823037e+15", "-5,7646074e+15", "2,8823037e+15"}));
+  }
+  EXPECT_TRUE(script_.seen.last().startsWith("ВНИМАНИЕ:|Точният отговор е: системата "))
+      << script_.seen.last().toStdString();
+  EXPECT_EQ(script_.buttons.last(), "OK");
+}
+
 // A cancelled prompt is an empty entry: the solve reports it, changes nothing, and the window
 // goes on working.
 TEST_P(EndToEndTest, FailureIsReportedAndTheWindowGoesOn) {

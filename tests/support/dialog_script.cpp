@@ -3,15 +3,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
+
+constexpr qint64 kMismatchPatienceMs = 1000;
 
 // Key by key, as a keyboard would send them; characters beyond ASCII (the minus sign, Cyrillic)
 // arrive as key events that carry only their text.
@@ -56,17 +60,60 @@ DialogScript& DialogScript::CloseText() {
   return *this;
 }
 
+DialogScript& DialogScript::ChooseFile(const QString& path) {
+  steps_.push_back({Step::kChooseFile, path});
+  return *this;
+}
+
+DialogScript& DialogScript::Press(const QString& caption) {
+  steps_.push_back({Step::kPress, caption});
+  return *this;
+}
+
 DialogScript& DialogScript::AcceptMessage() {
   steps_.push_back({Step::kAcceptMessage, {}});
   return *this;
 }
 
+void DialogScript::Later(QWidget* dialog, std::function<void()> action) {
+  waiting_on_ = dialog;
+  QMetaObject::invokeMethod(
+      this,
+      [this, action = std::move(action)] {
+        action();
+        waiting_on_ = nullptr;
+      },
+      Qt::QueuedConnection);
+}
+
 void DialogScript::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible()) return;
+  if (modal == nullptr || !modal->isVisible() || modal == waiting_on_) return;
   auto* prompt = qobject_cast<QInputDialog*>(modal);
   auto* box = qobject_cast<QMessageBox*>(modal);
   auto* text_view = modal->findChild<QPlainTextEdit*>();
+  auto* file_dialog = qobject_cast<QFileDialog*>(modal);
+  // A dialog that opened another is active again for a moment after that one is answered and
+  // before the next one (a box saying how it went) opens: a step that is not for it waits.
+  if (!steps_.empty()) {
+    const Step::Kind next = steps_.front().kind;
+    const bool fits = next == Step::kPress || (next == Step::kChooseFile && file_dialog) ||
+                      (next == Step::kCancel && (prompt || file_dialog)) ||
+                      (next == Step::kTypeAndAccept && prompt) ||
+                      (next == Step::kAcceptMessage && box) ||
+                      (next == Step::kCloseText && text_view);
+    if (!fits) {
+      if (!mismatch_.isValid()) mismatch_.start();
+      if (mismatch_.elapsed() < kMismatchPatienceMs) return;
+    }
+  }
+  mismatch_.invalidate();
+  if (file_dialog != nullptr) {
+    seen << file_dialog->windowTitle() + "|" + file_dialog->nameFilters().join(";;");
+    files_offered << (file_dialog->acceptMode() == QFileDialog::AcceptSave
+                          ? file_dialog->selectedFiles().value(0)
+                          : file_dialog->directory().absolutePath());
+  }
   if (prompt != nullptr) seen << prompt->windowTitle() + "|" + prompt->labelText();
   if (text_view != nullptr) seen << modal->windowTitle() + "|" + text_view->toPlainText();
   if (box != nullptr) {
@@ -88,6 +135,32 @@ void DialogScript::Poll() {
   }
   const Step step = steps_.front();
   steps_.pop_front();
+  if (step.kind == Step::kPress) {
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && button->text() == step.text) {
+        Later(modal, [button = QPointer<QAbstractButton>(button)] {
+          if (button) button->click();
+        });
+        return;
+      }
+    }
+    unexpected << "no button " + step.text + " in " + seen.value(seen.size() - 1);
+    return;
+  }
+  if (file_dialog != nullptr) {
+    if (step.kind == Step::kChooseFile) {
+      file_dialog->selectFile(step.text);
+      // Later too: a save dialog asks before a file is replaced, in a box of its own.
+      Later(modal, [file_dialog = QPointer<QFileDialog>(file_dialog)] {
+        // QFileDialog hides accept(); as a QDialog it still runs its own.
+        if (file_dialog) static_cast<QDialog*>(file_dialog.data())->accept();
+      });
+    } else {
+      if (step.kind != Step::kCancel) unexpected << "wrong dialog for the step: a file dialog";
+      file_dialog->reject();
+    }
+    return;
+  }
   if (prompt != nullptr && step.kind != Step::kAcceptMessage) {
     if (on_prompt) on_prompt();
     // Typed as a user would: into the field that has the focus, then Enter or Escape.

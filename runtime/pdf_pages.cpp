@@ -1,0 +1,124 @@
+#include "runtime/pdf_pages.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QStringList>
+
+namespace solver::runtime {
+namespace {
+
+// Margins for printing and room for the footer, in points.
+constexpr double kMargin = 56.7;  // 2 cm
+constexpr double kFooterHeight = 24;
+constexpr double kFooterPoints = 9;
+
+}  // namespace
+
+PdfPages::PdfPages(const QString& path, const QString& title) : file_(path) {
+  if (!file_.open(QIODevice::WriteOnly)) return;
+  writer_ = std::make_unique<QPdfWriter>(&file_);
+  writer_->setPageSize(QPageSize(QPageSize::A4));
+  writer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+  // One device unit to a point, so that the layout is written in the units of print.
+  writer_->setResolution(72);
+  writer_->setTitle(title);
+  writer_->setCreator(QStringLiteral("trisolve"));
+  painter_ = std::make_unique<QPainter>(writer_.get());
+}
+
+PdfPages::~PdfPages() {
+  if (painter_ && painter_->isActive()) painter_->end();
+  // A document never finished is no document: the temporary file goes.
+  file_.cancelWriting();
+}
+
+QFont PdfPages::Font(Face face, double points) {
+  QFont font(face == Face::kMono ? QStringLiteral("DejaVu Sans Mono")
+                                 : QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(face == Face::kMono ? QFont::Monospace : QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(face == Face::kSansBold);
+  // Outlines as designed: no hinting to the screen's pixels, so the page is the same everywhere.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QRectF PdfPages::Body() const {
+  const QRectF page(QPointF(0, 0), QPageSize(QPageSize::A4).size(QPageSize::Point));
+  return page.adjusted(kMargin, kMargin, -kMargin, -kMargin - kFooterHeight);
+}
+
+void PdfPages::DrawFooter() {
+  QPainter& painter = *painter_;
+  painter.save();
+  painter.setFont(Font(Face::kSans, kFooterPoints));
+  painter.setPen(Qt::black);
+  const QRectF body = Body();
+  const QRectF footer(body.left(), body.bottom() + kFooterHeight / 2, body.width(), kFooterHeight);
+  painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("стр. %1").arg(page_));
+  if (!footer_note_.isEmpty())
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, footer_note_);
+  painter.restore();
+}
+
+void PdfPages::NewPage() {
+  if (!IsOpen()) return;
+  DrawFooter();
+  writer_->newPage();
+  ++page_;
+}
+
+bool PdfPages::Finish(QString* error) {
+  if (!IsOpen()) {
+    if (error != nullptr) *error = file_.errorString();
+    return false;
+  }
+  DrawFooter();
+  painter_->end();
+  painter_.reset();
+  writer_.reset();
+  // Flushed and checked before the commit: QSaveFile would rename a file whose last buffered
+  // bytes a full disk refused as it closed.
+  if (!file_.flush() || !file_.commit()) {
+    if (error != nullptr) *error = file_.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
+                  QFileDevice::FileError* kind) {
+  PdfPages pages(path, title);
+  if (pages.IsOpen()) {
+    QPainter& painter = pages.Painter();
+    const QRectF body = pages.Body();
+    const QFont font = PdfPages::Font(PdfPages::Face::kMono, 9);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double line_height = metrics.lineSpacing();
+    // Every character of the face is as wide as the others.
+    const auto per_line = std::max<qsizetype>(
+        1, static_cast<qsizetype>(body.width() / metrics.horizontalAdvance('0')));
+    double y = body.top();
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) {
+      for (qsizetype at = 0; at == 0 || at < line.size(); at += per_line) {
+        if (y + line_height > body.bottom()) {
+          pages.NewPage();
+          painter.setFont(font);
+          y = body.top();
+        }
+        painter.drawText(QPointF(body.left(), y + metrics.ascent()), line.mid(at, per_line));
+        y += line_height;
+      }
+    }
+  }
+  const bool written = pages.Finish(error);
+  if (kind != nullptr) *kind = pages.FileError();
+  return written;
+}
+
+}  // namespace solver::runtime

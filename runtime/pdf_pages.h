@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+namespace solver::runtime {
+
+// A PDF document of A4 pages drawn with QPainter: margins for printing, the page number (and a
+// note, where one is given) in each page's footer, text in the DejaVu faces, which have Cyrillic
+// letters and are embedded as real, searchable text. Coordinates are in points (1/72 inch) from
+// the page's top-left corner. The file is written to a temporary beside the target and renamed
+// over it only once whole, so a full disk or a crash never leaves half a file.
+class PdfPages {
+ public:
+  enum class Face { kMono, kSans, kSansBold };
+
+  PdfPages(const QString& path, const QString& title);
+  ~PdfPages();
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  // False when the file could not be begun (a folder that cannot be written, say); drawing then
+  // does nothing and Finish fails.
+  bool IsOpen() const { return painter_ != nullptr; }
+  QPainter& Painter() { return *painter_; }
+  static QFont Font(Face face, double points);
+
+  // The area inside the margins, above the footer.
+  QRectF Body() const;
+  // Said in every page's footer beside the page number (the seed of a worksheet, say).
+  void SetFooterNote(const QString& note) { footer_note_ = note; }
+  // Ends the page, with its footer, and begins the next.
+  void NewPage();
+  int PageCount() const { return page_; }
+
+  // Ends the last page and puts the file in place; false, with why in `error` and the old file
+  // as it was, when it cannot be written.
+  bool Finish(QString* error);
+  // Qt's kind of the failure, once Finish failed (a full disk is a ResourceError where Qt tells).
+  QFileDevice::FileError FileError() const { return file_.error(); }
+
+ private:
+  void DrawFooter();
+
+  QSaveFile file_;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QPainter> painter_;
+  QString footer_note_;
+  int page_ = 1;
+};
+
+// Lines of text in the fixed-pitch face, as many to a page as fit, each too long for a page
+// broken at its width; a title line heads the first page. False with why in `error` (and Qt's
+// kind of failure in `kind`, where given) when the file cannot be written.
+bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
+                  QFileDevice::FileError* kind = nullptr);
+
+}  // namespace solver::runtime

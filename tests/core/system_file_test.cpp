@@ -1,0 +1,121 @@
+// A file's text is read as a paste reads it; a refusal names the file first, then what the reader
+// found; a file that cannot be read or written is said to be so, naming it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/text/file_text.h"
+#include "core/text/system_reader.h"
+#include "core/text/text_limits.h"
+
+namespace solver {
+namespace {
+
+// How a file's name stands in a message: quoted, isolated from the sentence around it.
+std::string Named(const std::string& name) { return "„\u2068" + name + "\u2069“"; }
+
+struct FileCase {
+  const char* name;
+  int n;
+  std::string text;
+  std::vector<std::string> entries;  // none where the text is refused
+};
+
+const FileCase kFiles[] = {
+    {"EquationsAsAPersonWritesThem",
+     3,
+     "x + y + z = 6\n2x - y + z = 3\nx + 2·y − z = 2,5\n",
+     {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}},
+    // What Copy writes, the answer after the system, is what Save writes.
+    {"TheSystemWithItsAnswerAsSaved",
+     2,
+     "2x + 3y = 8\nx - y = -1\n\nx = 1\ny = 2\n",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    {"ByteOrderMarkOfAWindowsEditor",
+     2,
+     "\xEF\xBB\xBF"
+     "2x + 3y = 8\r\nx - y = -1\r\n",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    {"SpreadsheetCells", 2, "2\t3\t8\r\n1\t-1\t-1\r\n", {"2", "3", "8", "1", "-1", "-1"}},
+    {"ByteOrderMarkAloneIsAnEmptyFile", 2, "\xEF\xBB\xBF", {}},
+    {"EmptyFile", 3, "", {}},
+    {"TooFewNumbers", 2, "1 2 3\n", {}},
+    {"AWordAmongTheNumbers", 2, "1 2 3 4 пет 6", {}},
+    {"ThreeUnknownsWhereTwoAreExpected", 2, "x + y + z = 1\nx - y = 2\n", {}},
+};
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
+class SystemFileTest : public ::testing::TestWithParam<FileCase> {};
+
+// Accepted as Paste accepts it, refused as Paste refuses it, in words that name the file.
+TEST_P(SystemFileTest, ReadsAsAPasteReads) {
+  const FileCase& c = GetParam();
+  const PastedSystem read = ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n);
+  if (!c.entries.empty()) {
+    EXPECT_TRUE(read.Accepted()) << read.refusal;
+    EXPECT_EQ(read.entries, c.entries);
+    return;
+  }
+  std::string_view text = c.text;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const PastedSystem pasted = ReadSystem(text, c.n, TextSource::File("система 1.txt"));
+  ASSERT_FALSE(pasted.Accepted());
+  EXPECT_EQ(read.refusal, pasted.refusal);
+  EXPECT_NE(read.refusal.find(Named("система 1.txt")), std::string::npos) << read.refusal;
+  EXPECT_EQ(read.refusal.find("постав"), std::string::npos) << read.refusal;
+  EXPECT_TRUE(read.entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SystemFileTest, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file as long as what is read of it is refused as too long, not read as a shorter system.
+TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
+  std::string text = "1 2 3 4 5 6";
+  text.resize(kMaxReadBytes, ' ');
+  const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2);
+  EXPECT_EQ(read.refusal, ReadSystem(text, 2, TextSource::File("дълъг.txt")).refusal);
+  EXPECT_TRUE(read.refusal.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal;
+  EXPECT_NE(read.refusal.find("твърде дълъг"), std::string::npos) << read.refusal;
+}
+
+// A name is shown as a file dialog shows it: without its folders, and with its control
+// characters as their pictures.
+TEST(FileNameTest, TheLastPartOfThePath) {
+  EXPECT_EQ(FileName("/home/ученик/задачи/система.txt"), "система.txt");
+  EXPECT_EQ(FileName("система.txt"), "система.txt");
+  EXPECT_EQ(FileName("/"), "/");
+  EXPECT_EQ(OpenProblemText("/tmp/a\x1B[31m.txt", FileProblem::kMissing),
+            "Файлът „\u2068a\u241B[31m.txt\u2069“ не може да се отвори: няма такъв файл.");
+}
+
+TEST(FileProblemTextTest, EachProblemSaysWhyAndThatNothingChanged) {
+  const struct {
+    FileProblem problem;
+    const char* open;
+    const char* save;
+  } kCases[] = {
+      {FileProblem::kMissing, "не може да се отвори: няма такъв файл.",
+       "не е записан: папката му не съществува. Нищо не е променено."},
+      {FileProblem::kFolder, "не може да се отвори: това име е на папка.",
+       "не е записан: това име е на папка. Нищо не е променено."},
+      {FileProblem::kDenied, "не може да се отвори: нямате право да го четете.",
+       "не е записан: в тази папка не може да се пише. Нищо не е променено."},
+      {FileProblem::kNoSpace, "не може да се прочете.",
+       "не е записан: на диска няма място. Нищо не е променено."},
+      {FileProblem::kOther, "не може да се прочете.", "не е записан. Нищо не е променено."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.save);
+    EXPECT_EQ(OpenProblemText("/media/usb/с.txt", c.problem),
+              "Файлът " + Named("с.txt") + " " + c.open);
+    EXPECT_EQ(SaveProblemText("/media/usb/с.txt", c.problem),
+              "Файлът " + Named("с.txt") + " " + c.save);
+  }
+}
+
+}  // namespace
+}  // namespace solver
