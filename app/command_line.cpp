@@ -8,6 +8,7 @@
 
 #include "core/classroom/exercise_kind.h"
 #include "core/text/messages.h"
+#include "core/text/quoting.h"
 #include "runtime/command_line.h"
 
 #ifndef SOLVER_VERSION
@@ -17,21 +18,24 @@
 namespace solver {
 namespace {
 
-// The help, with {name}, {system}, {results}, {count} and {example} filled in for the program.
+// The help, with {name}, {system}, {results}, {n}, {count}, {equations} and {example} filled
+// in for the program; every example is one the program reads.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
-         {name} --solve [--exact] [КОЕФИЦИЕНТИ... | ФАЙЛ]
+         {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
          {name} --worksheet БРОЙ [--kind ВИД] [--seed НОМЕР] [--title ЗАГЛАВИЕ] --output ФАЙЛ
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
 с ФАЙЛ системата от файла е въведена в него.
 
 Опции:
-  --solve [КОЕФИЦИЕНТИ...]  решава без прозорец и извежда {results} или отговора: дадени са
-                            {count} коефициента ред по ред, свободният член последен
-                            ({name} --solve {example}), или, без тях, системата
-                            се чете от стандартния вход като числа или уравнения
-                            ("2x - y + z = 3"), както ги приема поставянето; където
-                            точният отговор е друг, казва го на ред „Внимание:“
+  --solve [...]             решава без прозорец и извежда {results} или отговора. Дадени са
+                            {n} уравнения, всяко в свой аргумент
+                            ({name} --solve {equations}),
+                            или {count} коефициента ред по ред, свободният член последен
+                            ({name} --solve {example}), или, без
+                            тях, системата се чете от стандартния вход като числа или
+                            уравнения, както ги приема поставянето; където точният отговор е
+                            друг, казва го на ред „Внимание:“
   --solve ФАЙЛ              решава системата от файла (текст, както го записва
                             „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
@@ -71,10 +75,17 @@ std::string HelpText(const ProgramInfo& program) {
               three ? "три линейни уравнения с неизвестни x, y, z"
                     : "две линейни уравнения с неизвестни x, y");
   help = Fill(help, "{results}", three ? "x=, y=, z=" : "x=, y=");
+  help = Fill(help, "{n}", three ? "3" : "2");
   help = Fill(help, "{count}", three ? "12" : "6");
   help = Fill(help, "{title}", messages::kWorksheetDefaultTitle);
+  help = Fill(
+      help, "{equations}",
+      three ? "'x + y + z = 6' '2x - y + z = 3' 'x + 2y - z = 2,5'" : "'2x + 3y = 8' 'x - y = -1'");
   return Fill(help, "{example}", three ? "1 1 1 6  2 -1 1 3  1 2 -1 2,5" : "2 3 8  1 -1 -1");
 }
+
+// An argument as a usage error quotes it: its control characters shown, nothing invisible.
+std::string Quoted(std::string_view argument) { return TerminalText(QuotedText(argument)); }
 
 CommandLine Print(std::string text, int exit_code, bool is_error) {
   CommandLine command;
@@ -167,20 +178,23 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
   if (!read.unknown.empty()) {
-    return Print(usage + "непозната опция „" + read.unknown + "“" + see_help, 2, true);
+    return Print(usage + "непозната опция " + Quoted(read.unknown) + see_help, 2, true);
   }
   if (!read.missing_value.empty()) {
-    return Print(usage + "опцията „" + read.missing_value + "“ иска стойност" + see_help, 2, true);
-  }
-  if (!read.unexpected_value.empty()) {
-    return Print(usage + "опцията „" + read.unexpected_value + "“ не приема стойност" + see_help, 2,
+    return Print(usage + "опцията " + Quoted(read.missing_value) + " иска стойност" + see_help, 2,
                  true);
   }
-  if (!read.error.empty()) return Print(usage + read.error + see_help, 2, true);
+  if (!read.unexpected_value.empty()) {
+    return Print(
+        usage + "опцията " + Quoted(read.unexpected_value) + " не приема стойност" + see_help, 2,
+        true);
+  }
+  if (!read.error.empty()) return Print(usage + TerminalText(read.error) + see_help, 2, true);
   // One argument that is no option is the file to open; after --solve, what follows it is.
   const std::size_t files = read.stopped ? 0 : 1;
   if (read.positional.size() > files) {
-    return Print(usage + "неочакван аргумент „" + read.positional[files] + "“" + see_help, 2, true);
+    return Print(usage + "неочакван аргумент " + Quoted(read.positional[files]) + see_help, 2,
+                 true);
   }
   if (read.help) return Print(HelpText(program), 0, false);
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
@@ -196,23 +210,36 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
       command.exact = true;
       rest.erase(rest.begin());
     }
-    // One argument is no whole system: it names a file.
-    if (rest.size() == 1) {
-      command.action = CommandLine::Action::kSolve;
-      command.file = rest.front();
-      return command;
-    }
-    const auto count = static_cast<std::size_t>(program.n * (program.n + 1));
-    if (!rest.empty() && rest.size() != count) {
-      return Print(usage + "--solve иска " + std::to_string(count) +
-                       " коефициента, ред по ред, а са дадени " + std::to_string(rest.size()) +
-                       see_help,
-                   2, true);
+    switch (SolveArgumentsOf(rest.size(), program.n)) {
+      case SolveArguments::kWrongCount:
+        return Print(usage + "--solve иска " + std::to_string(program.n * (program.n + 1)) +
+                         " коефициента, ред по ред, или " + std::to_string(program.n) +
+                         " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
+                     2, true);
+      case SolveArguments::kFile:
+        command.file = rest.front();
+        break;
+      case SolveArguments::kEquations:
+        command.equations = std::move(rest);
+        break;
+      case SolveArguments::kEntries:
+        command.entries = std::move(rest);
+        break;
+      case SolveArguments::kNone:
+        break;
     }
     command.action = CommandLine::Action::kSolve;
-    command.entries = std::move(rest);
   }
   return command;
+}
+
+SolveArguments SolveArgumentsOf(std::size_t count, int n) {
+  if (count == 0) return SolveArguments::kNone;
+  // One argument is no whole system: it names a file.
+  if (count == 1) return SolveArguments::kFile;
+  if (count == static_cast<std::size_t>(n)) return SolveArguments::kEquations;
+  if (count == static_cast<std::size_t>(n * (n + 1))) return SolveArguments::kEntries;
+  return SolveArguments::kWrongCount;
 }
 
 std::string OutputLostText(const ProgramInfo& program, bool answer) {

@@ -18,7 +18,10 @@ struct CommandLine {
   };
   Action action = Action::kOpenWindow;
   runtime::DisplayOptions display;
-  std::vector<std::string> entries;  // after --solve, one entry each
+  // After --solve: n (n + 1) entries, one an argument, or n equations, one an argument; neither
+  // for a file or standard input.
+  std::vector<std::string> entries;
+  std::vector<std::string> equations;
   // The file whose system the window opens with, or that --solve reads ("-": standard input).
   std::string file;
   bool exact = false;  // --solve --exact: the exact answer
@@ -38,6 +41,16 @@ struct ProgramInfo {
 };
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program);
+
+// What the arguments after --solve (and --exact) are, told by their count alone.
+enum class SolveArguments {
+  kNone,       // standard input is read
+  kFile,       // one: the file to read ("-": standard input)
+  kEquations,  // n: one equation each
+  kEntries,    // n (n + 1): one entry each, row by row
+  kWrongCount,
+};
+SolveArguments SolveArgumentsOf(std::size_t count, int n);
 
 // What the program says, in one line on standard error, when standard output takes no text (the
 // answer of a solve, or the help or the version), and when standard input cannot be read.

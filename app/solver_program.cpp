@@ -15,6 +15,7 @@
 #include "core/text/command_solve.h"
 #include "core/text/file_text.h"
 #include "core/text/messages.h"
+#include "core/text/quoting.h"
 #include "core/text/system_reader.h"
 #include "runtime/application.h"
 #include "runtime/text_files.h"
@@ -51,15 +52,24 @@ int Written(std::ostream& stream, int exit_code, const std::string& lost) {
   return 1;
 }
 
+// The frame that holds the coefficient labels.
+std::string CoefficientFrame(const form::FormDescription& form, const WindowLayout& layout) {
+  for (const form::ControlDescription& control : form.controls) {
+    if (control.name == layout.coefficient_labels[0][0]) return control.container;
+  }
+  return {};
+}
+
 // A file named after --solve, read and refused as the window's Open reads and refuses it.
 CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
   const runtime::FileBytes file =
       runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
+  // Said on a terminal: without the isolates of the quotes (TerminalText).
   if (file.problem != FileProblem::kNone) {
-    return {1, "", program.name + ": " + OpenProblemText(path, file.problem) + "\n"};
+    return {1, "", TerminalText(program.name + ": " + OpenProblemText(path, file.problem)) + "\n"};
   }
   const PastedSystem read = ReadSystemFile(file.bytes.toStdString(), path, program.n);
-  if (!read.Accepted()) return {1, "", read.refusal + "\n"};
+  if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
   return SolveEntries(read.entries, program.n, mode);
 }
 
@@ -87,6 +97,10 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
   runtime_.OnClick(layout.close_button, [this] { solver_window_.CloseWindow(); });
   BindFurtherActions(layout);
+  // While a prompt asks for an entry, the coefficients' frame and the index labels (a 2 3 =)
+  // say which one: the prompt opens below them.
+  runtime_.KeepPromptsClearOf(
+      {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
   runtime_.OnDrop(
       kDroppedFileSuffix, [this](const std::string& path) { actions_.OpenFile(path); },
       [this](const std::string& text) { actions_.PasteText(text); });
@@ -187,6 +201,8 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       CommandAnswer answer;
       if (!command.file.empty() && command.file != "-") {
         answer = SolveFile(command.file, program, mode);
+      } else if (!command.equations.empty()) {
+        answer = SolveEquations(command.equations, layout.n, mode);
       } else if (command.entries.empty()) {
         const std::optional<std::string> input = StandardInput();
         if (!input) {

@@ -1,10 +1,14 @@
-// Any bytes, read two ways; bit 0 of the first byte picks two or three unknowns.
-// With bit 1 clear, the rest is a pasted text: a refusal is one sentence of valid UTF-8 with
-// nothing read; an acceptance gives n (n + 1) texts that are numbers, and the system written from
-// them pastes back to the same values, bit for bit.
+// Any bytes, read three ways; bit 0 of the first byte picks two or three unknowns.
+// With bits 1 and 2 clear, the rest is a pasted text: a refusal is whole sentences of valid UTF-8
+// with nothing read and a place within the text; an acceptance gives n (n + 1) texts that are
+// numbers, and the system written from them pastes back to the same values, bit for bit.
 // With bit 1 set, the rest is split into the entries' texts at each 0xFF byte (an entry beyond
 // the given ones stays unset), and the written system pastes back to the same values when every
 // entry is a number, and is refused when one is not.
+// With bit 2 set, the rest is split the same way, and where every entry is a number the system is
+// written as textbooks, web pages and word processors write it (fuzz/written_forms.h: terms on
+// either side, split, over a number, with look-alike signs, blanks, invisible marks, numberings
+// and braces): it reads back to the same exact values.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +20,12 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
+#include "core/text/look_alikes.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/utf8.h"
 #include "fuzz/entry_texts.h"
+#include "fuzz/written_forms.h"
 
 namespace {
 
@@ -64,6 +70,22 @@ std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientSto
   return bits;
 }
 
+// A refusal names a place that is in the text: a line it has, a column within that line.
+void CheckRefusal(std::string_view text, const solver::PastedSystem& pasted) {
+  if (!pasted.entries.empty() || !pasted.reason || !pasted.refusal.ends_with('.') ||
+      !IsValidUtf8(pasted.refusal)) {
+    std::abort();
+  }
+  const solver::TextPlace& place = pasted.reason->place;
+  if (place.line == 0) {
+    if (place.column != 0 || place.cell != 0) std::abort();
+    return;
+  }
+  const std::vector<solver::TextLine> lines = solver::SplitLines(text);
+  if (place.line > lines.size()) std::abort();
+  if (place.column > solver::CharacterCount(lines[place.line - 1].text) + 1) std::abort();
+}
+
 void WriteAndPasteBack(int n, std::string_view rest) {
   const solver::EntryTexts texts = fuzz::SplitEntries(rest, n);
   // No entry is longer than a prompt takes.
@@ -79,6 +101,34 @@ void WriteAndPasteBack(int n, std::string_view rest) {
   if (values && Bits(pasted.entries) != *values) std::abort();
 }
 
+void WriteInFormsAndReadBack(int n, std::string_view rest, std::uint64_t seed) {
+  const solver::EntryTexts texts = fuzz::SplitEntries(rest, n);
+  if (texts.size() != static_cast<std::size_t>(n * (n + 1))) return;
+  std::vector<solver::Rational> values;
+  std::vector<std::string> entries;
+  for (const std::optional<std::string>& text : texts) {
+    // Short numbers keep the exact sums quick; the reader's limits are another target's.
+    if (!text || text->size() > 200) return;
+    const std::optional<solver::Rational> value = solver::ExactValue(*text);
+    if (!value) return;
+    values.push_back(*value);
+    entries.push_back(*text);
+  }
+  const std::string written = fuzz::WrittenForms(entries, n, seed);
+  const solver::PastedSystem pasted = solver::ReadSystem(written, n);
+  if (!pasted.Accepted()) std::abort();
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const std::optional<solver::Rational> read = solver::ExactValue(pasted.entries[k]);
+    if (!read || !(*read == values[k])) std::abort();
+  }
+}
+
+std::uint64_t Hash(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::size_t k = 0; k < size; ++k) hash = (hash ^ data[k]) * 1099511628211ull;
+  return hash;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,11 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteAndPasteBack(n, text);
     return 0;
   }
+  if (data[0] & 4) {
+    WriteInFormsAndReadBack(n, text, Hash(data, size));
+    return 0;
+  }
   const solver::PastedSystem pasted = solver::ReadSystem(text, n);
   if (!pasted.Accepted()) {
-    if (!pasted.entries.empty() || !pasted.refusal.ends_with('.') || !IsValidUtf8(pasted.refusal)) {
-      std::abort();
-    }
+    CheckRefusal(text, pasted);
     return 0;
   }
   if (pasted.entries.size() != static_cast<std::size_t>(n * (n + 1))) std::abort();

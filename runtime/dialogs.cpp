@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -83,26 +84,73 @@ void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& tit
   dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
 }
 
+// Between the prompt and what it keeps clear of, in device-independent pixels.
+constexpr int kGap = 8;
+
+// Opens the prompt clear of `keep_clear`. Its frame is not known before a window manager has
+// framed it: the frame of its parent window, which the same manager drew, stands in for it.
+void PlacePrompt(QDialog& dialog, const QRect& keep_clear) {
+  QWidget* parent = dialog.parentWidget();
+  if (keep_clear.isEmpty() || parent == nullptr) return;
+  QWidget* window = parent->window();
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  dialog.adjustSize();
+  const QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
+  const QPoint corner =
+      PromptPosition(dialog.size() + margins, keep_clear, frame, screen->availableGeometry());
+  // move() places a top-level window by its frame; a dialog moved so is not centred on its
+  // parent when it shows.
+  dialog.move(corner);
+}
+
 }  // namespace
 
+// Gives the window the keyboard back once the dialog closes, as a window manager would; where
+// there is none (a kiosk session, a test server) the window's keys would otherwise stop working.
 int ExecModal(QDialog& dialog) {
   const int result = dialog.exec();
   if (QWidget* window = dialog.parentWidget()) window->activateWindow();
   return result;
 }
 
+QPoint PromptPosition(const QSize& size, const QRect& keep_clear, const QRect& parent,
+                      const QRect& screen) {
+  const auto inside = [&](const QPoint& corner) { return screen.contains(QRect(corner, size)); };
+  // Along an edge of the screen, as near the wanted place as the screen lets it.
+  const auto clamped = [&](int wanted, int low, int high) {
+    return std::max(low, std::min(wanted, high));
+  };
+  const int centred = clamped(keep_clear.center().x() - size.width() / 2, screen.left(),
+                              screen.right() + 1 - size.width());
+  const int level = clamped(keep_clear.top(), screen.top(), screen.bottom() + 1 - size.height());
+  const QPoint below(centred, keep_clear.bottom() + 1 + kGap);
+  const QPoint right(parent.right() + 1 + kGap, level);
+  const QPoint left(parent.left() - kGap - size.width(), level);
+  const QPoint above(centred, keep_clear.top() - kGap - size.height());
+  for (const QPoint& corner : {below, right, left, above}) {
+    if (inside(corner)) return corner;
+  }
+  return {centred, clamped(below.y(), screen.top(), screen.bottom() + 1 - size.height())};
+}
+
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
-                     std::size_t limit) {
+                     std::size_t limit, const QRect& keep_clear) {
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, QString(), limit);
+  PlacePrompt(dialog, keep_clear);
   if (ExecModal(dialog) != QDialog::Accepted) return QString();
   return dialog.textValue();
 }
 
 std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const QString& title,
-                                  const QString& current, std::size_t limit) {
+                                  const QString& current, std::size_t limit,
+                                  const QRect& keep_clear) {
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, current, limit);
+  PlacePrompt(dialog, keep_clear);
   if (auto* field = dialog.findChild<QLineEdit*>()) field->selectAll();
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();

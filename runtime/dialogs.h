@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -23,13 +26,25 @@ int ExecModal(QDialog& dialog);
 // The modal input prompt: the field opens empty; the typed text, or the empty text on Cancel. The
 // field takes at most `limit` characters (a surrogate pair is one): typing or a paste that would go
 // beyond is not taken, and a line under the field (named kTooLongName) says so; nothing is cut.
+// The prompt opens where it covers nothing of `keep_clear` (global coordinates; none where it is
+// empty), inside the screen: see PromptPosition.
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
-                     std::size_t limit);
+                     std::size_t limit, const QRect& keep_clear = {});
 
 // The prompt that changes one entry: the field opens on its current text, selected, so that typing
-// replaces it; the typed text, or none on Cancel. Its field takes `limit` characters as above.
+// replaces it; the typed text, or none on Cancel. Its field takes `limit` characters and opens
+// clear of `keep_clear` as above.
 std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const QString& title,
-                                  const QString& current, std::size_t limit);
+                                  const QString& current, std::size_t limit,
+                                  const QRect& keep_clear = {});
+
+// Where a window of `size` (its frame included) opens so as to cover nothing of `keep_clear`, a
+// part of the window `parent` (both in global coordinates), inside `screen`: below it, centred
+// under it, where the eye goes on from what it shows; else beside the window, right or left; else
+// above it; and where nothing of that fits, below it as far as the screen lets it. The top-left
+// corner of the frame.
+QPoint PromptPosition(const QSize& size, const QRect& keep_clear, const QRect& parent,
+                      const QRect& screen);
 
 // A modal window of selectable plain text in a fixed-pitch face, with a close button and, before
 // it, the buttons given: each runs its function while the window stays open.

@@ -47,6 +47,11 @@ class FormRuntime {
   // shown, say).
   void Post(std::function<void()> operation);
 
+  // The controls, by their names in the description, that the prompts open clear of.
+  void KeepPromptsClearOf(std::vector<std::string> controls) {
+    services_.KeepPromptsClearOf(std::move(controls));
+  }
+
  private:
   void Run(const std::function<void()>& operation) noexcept;
 

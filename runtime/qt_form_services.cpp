@@ -46,9 +46,19 @@ void QtFormServices::SetDescription(std::string_view label, std::string_view tex
   LabelOf(form_, label).SetDescription(ToQString(text));
 }
 
+QRect QtFormServices::KeepClear() const {
+  QRect area;
+  for (const std::string& name : keep_clear_) {
+    if (const QWidget* control = form_.Control(name)) {
+      area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+  }
+  return area;
+}
+
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
-  return ToUtf8(
-      PromptDialog(form_.Window(), ToQString(prompt), ToQString(title), kMaxEntryCharacters));
+  return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title),
+                             kMaxEntryCharacters, KeepClear()));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
@@ -71,8 +81,9 @@ void QtFormServices::ReportFailure(const Failure& failure) {
 std::optional<std::string> QtFormServices::PromptToEdit(std::string_view prompt,
                                                         std::string_view title,
                                                         std::string_view current) {
-  const std::optional<QString> text = EditDialog(
-      form_.Window(), ToQString(prompt), ToQString(title), ToQString(current), kMaxEntryCharacters);
+  const std::optional<QString> text =
+      EditDialog(form_.Window(), ToQString(prompt), ToQString(title), ToQString(current),
+                 kMaxEntryCharacters, KeepClear());
   if (!text) return std::nullopt;
   return ToUtf8(*text);
 }

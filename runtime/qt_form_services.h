@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QRect>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/window/form_services.h"
 #include "runtime/form_builder.h"
 
@@ -44,13 +49,19 @@ class QtFormServices final : public FormServices {
   std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
                                             std::string_view path) override;
 
+  // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
+  void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }
+
  private:
   // A dialog stands above the dialog that opened it (the working's window), else the window.
   QWidget* DialogParent() const;
   void Remember(const QString& path);
+  // The controls above, as one rectangle in global coordinates; empty where there are none.
+  QRect KeepClear() const;
 
   BuiltForm& form_;
   QString folder_;
+  std::vector<std::string> keep_clear_;
 };
 
 }  // namespace solver::runtime

@@ -8,17 +8,20 @@
 #include "core/text/answer_text.h"
 #include "core/text/exact_notes.h"
 #include "core/text/failure_report.h"
+#include "core/text/look_alikes.h"
+#include "core/text/quoting.h"
 #include "core/text/system_reader.h"
 
 namespace solver {
 
-CommandAnswer SolveText(std::string_view text, int n, SolveMode mode) {
-  const PastedSystem pasted = ReadSystem(text, n);
-  if (!pasted.Accepted()) return {1, "", pasted.refusal + "\n"};
-  return SolveEntries(pasted.entries, n, mode);
+namespace {
+
+CommandAnswer ForTerminal(CommandAnswer answer) {
+  answer.err = TerminalText(answer.err);
+  return answer;
 }
 
-CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n, SolveMode mode) {
+CommandAnswer Solved(const std::vector<std::string>& entries, int n, SolveMode mode) {
   try {
     const CoefficientStore store =
         CoefficientStore::FromTexts(n, EntryTexts(entries.begin(), entries.end()));
@@ -33,8 +36,36 @@ CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n, Solve
       answer.err = DisagreementLine(exact) + "\n";
     return answer;
   } catch (const Failure& failure) {
-    return {1, "", FailureReportText(failure) + "\n"};
+    return {1, "", FailureReportText(failure, ReportReader::kCommandLine) + "\n"};
   }
+}
+
+}  // namespace
+
+CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const TextSource& source) {
+  const PastedSystem pasted = ReadSystem(text, n, source);
+  if (!pasted.Accepted()) return ForTerminal({1, "", pasted.refusal + "\n"});
+  return ForTerminal(Solved(pasted.entries, n, mode));
+}
+
+CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, SolveMode mode) {
+  std::string text;
+  for (const std::string& equation : equations) {
+    // An argument is one line, whatever line breaks it holds, so that its number names it.
+    for (std::size_t at = 0; at < equation.size();) {
+      const LookAlikeStep step = LookAlikeAt(equation, at);
+      text += step.kind == LookAlike::kLineBreak
+                  ? std::string_view(" ")
+                  : std::string_view(equation).substr(at, step.length);
+      at += step.length;
+    }
+    text += '\n';
+  }
+  return SolveText(text, n, mode, TextSource::Arguments());
+}
+
+CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n, SolveMode mode) {
+  return ForTerminal(Solved(entries, n, mode));
 }
 
 }  // namespace solver

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/text_source.h"
+
 namespace solver {
 
 // What solving from the command line prints, and the exit code.
@@ -20,8 +22,15 @@ enum class SolveMode {
 
 // A system given as text in the forms that pasting reads, solved and answered: computed, as the
 // window shows it (with one more line on standard error, beginning "Внимание:", where the exact
-// answer disagrees), or exact; else the refusal of the text or the failure report.
-CommandAnswer SolveText(std::string_view text, int n, SolveMode mode = SolveMode::kComputed);
+// answer disagrees), or exact; else the refusal of the text, speaking of its source, or the
+// failure report. What goes to standard error is for a terminal (TerminalText): no isolate or
+// other invisible mark reaches it.
+CommandAnswer SolveText(std::string_view text, int n, SolveMode mode = SolveMode::kComputed,
+                        const TextSource& source = TextSource::StandardInput());
+
+// The same for n equations, one an argument: each is a line of the text, read as a paste is.
+CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n,
+                             SolveMode mode = SolveMode::kComputed);
 
 // The same for the n (n + 1) entries' texts, row by row, each stored as typed.
 CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n,

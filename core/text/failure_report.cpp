@@ -1,5 +1,6 @@
 #include "core/text/failure_report.h"
 
+#include "core/text/messages.h"
 #include "core/text/quoting.h"
 
 namespace solver {
@@ -11,12 +12,32 @@ bool IsUnknown(Quantity quantity) {
   return quantity == Quantity::kX || quantity == Quantity::kY || quantity == Quantity::kZ;
 }
 
-std::string Retry(std::string text) { return text + std::string(kRetry); }
+// The menu's item as it reads, without the mark of its letter.
+std::string EditMenuName() {
+  std::string name(messages::kEditMenu);
+  std::erase(name, '&');
+  return name;
+}
+
+// How to change the entry the solve failed on, where the report is read.
+std::string ChangeEntry(std::string text, const std::string& entry, ReportReader reader) {
+  if (reader == ReportReader::kCommandLine) {
+    return text + "\nНапишете число за коефициента " + entry +
+           " в командния ред и опитайте отново.";
+  }
+  // Two lines, as the working shows the report in a column of fixed width.
+  return text + "\nЩракнете върху коефициента " + entry + " в прозореца (или в менюто: „" +
+         EditMenuName() + "“ › " + entry + "),\nвъведете число и опитайте отново.";
+}
 
 }  // namespace
 
-std::string FailureReportText(const Failure& failure) {
+std::string FailureReportText(const Failure& failure, ReportReader reader) {
   const std::string place = failure.PlaceName();
+  const auto Retry = [&](std::string text) {
+    return failure.entry() ? ChangeEntry(std::move(text), place, reader)
+                           : text + std::string(kRetry);
+  };
   switch (failure.kind()) {
     case FailureKind::kConversion:
       if (failure.text().empty()) {

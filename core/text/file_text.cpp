@@ -18,15 +18,10 @@ std::string FileName(std::string_view path) {
   return name.empty() ? std::string(path) : name;
 }
 
-// The reader's refusal speaks of a pasted text; the sentence before it says that this text was
-// a file's, and which.
+// The reader's refusal speaks of the file by its name.
 PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  PastedSystem system = ReadSystem(text, n);
-  if (!system.Accepted()) {
-    system.refusal = TheFile(path) + " не е прочетен като система. " + system.refusal;
-  }
-  return system;
+  return ReadSystem(text, n, TextSource::File(FileName(path)));
 }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {

@@ -13,8 +13,8 @@ namespace solver {
 std::string FileName(std::string_view path);
 
 // A file's text read as a system in n unknowns, exactly as a paste reads it (ReadSystem); a
-// refusal says first which file was not read, then what the reader found. A byte order mark at
-// the start, which some editors write, is no part of the text.
+// refusal speaks of the file by its name ("Във файла „система.txt“, на ред 2, ..."). A byte order
+// mark at the start, which some editors write, is no part of the text.
 PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n);
 
 // Why a file was not opened, or not written (in which case nothing changed: a file that was

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 
+#include "core/text/look_alikes.h"
 #include "core/text/utf8.h"
 
 namespace solver {
 namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
+constexpr std::string_view kOpen = "„\u2068";
+constexpr std::string_view kClose = "\u2069“";
 
 // A control character typed or pasted (ESC, BEL, NUL, a tab, a line break, DEL) is quoted as its
 // picture, U+2400 + its code for C0 and U+2421 for DEL: raw, it would act on the terminal a message
@@ -31,7 +34,7 @@ bool AppendControlPicture(char32_t code, std::string& quoted) {
 // Bytes that are no UTF-8 are quoted as U+FFFD: a message is always valid text, whatever was
 // pasted.
 std::string QuotedText(std::string_view text) {
-  std::string quoted = "„\u2068";
+  std::string quoted(kOpen);
   std::size_t at = 0;
   for (std::size_t characters = 0; at < text.size() && characters < kQuotedCharacters;
        ++characters) {
@@ -44,7 +47,34 @@ std::string QuotedText(std::string_view text) {
     at += step.length;
   }
   if (at < text.size()) quoted += "…";
-  return quoted + "\u2069“";
+  return quoted + std::string(kClose);
+}
+
+std::string TerminalText(std::string_view message) {
+  std::string text;
+  for (std::size_t at = 0; at < message.size();) {
+    if (message.substr(at).starts_with(kOpen)) {
+      text += "„";
+      at += kOpen.size();
+      continue;
+    }
+    if (message.substr(at).starts_with(kClose)) {
+      text += "“";
+      at += kClose.size();
+      continue;
+    }
+    const Utf8Step step = DecodeUtf8(message, at);
+    if (step.valid && IsInvisibleMark(step.code)) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      text += "<U+";
+      for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(step.code >> shift) & 0xF];
+      text += ">";
+    } else {
+      text += message.substr(at, step.length);
+    }
+    at += step.length;
+  }
+  return text;
 }
 
 }  // namespace solver

@@ -11,4 +11,10 @@ namespace solver {
 // (ESC as ␛, a tab as ␉, DEL as ␡), so that none acts on the terminal or goes unseen.
 std::string QuotedText(std::string_view text);
 
+// A message as a terminal or a log takes it: the isolates that guard its quotes on screen left
+// out (a terminal shows them as nothing, or as boxes, and a log keeps them unseen), and every
+// other invisible mark in it (a zero-width space, a direction mark a user typed) written as its
+// code, "<U+200B>", so that none goes unseen or reorders the line.
+std::string TerminalText(std::string_view message);
+
 }  // namespace solver

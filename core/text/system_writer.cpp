@@ -10,6 +10,7 @@
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/equation_reader.h"
+#include "core/text/look_alikes.h"
 #include "core/text/unknowns.h"
 
 namespace solver {
@@ -29,9 +30,12 @@ std::optional<double> ValueOf(const CoefficientEntry& entry) {
 std::string Shown(std::string_view text, bool marked) {
   text = TrimBlanks(text);
   if (text.empty()) return std::string(kNoText);
-  std::string shown(text);
-  for (char& c : shown) {
-    if (c == '\n' || c == '\r') c = ' ';
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    const LookAlikeStep step = LookAlikeAt(text, at);
+    shown +=
+        step.kind == LookAlike::kLineBreak ? std::string_view(" ") : text.substr(at, step.length);
+    at += step.length;
   }
   if (marked) shown += kNoText;
   return shown;
@@ -126,7 +130,7 @@ std::string SystemText(const CoefficientStore& store) {
   for (int row = 1; row <= store.n(); ++row) {
     bool no_number = false;
     std::string line = EquationLine(store, row, false, no_number);
-    if (no_number && ReadEquation(line, 1, store.n()).refusal.empty()) {
+    if (no_number && ReadEquation(line, 1, store.n()).Accepted()) {
       line = EquationLine(store, row, true, no_number);
     }
     text += line + "\n";

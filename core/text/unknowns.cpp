@@ -10,9 +10,9 @@ struct Spelling {
 
 // clang-format off
 constexpr Spelling kSpellings[] = {
-    {"x", 0}, {"X", 0}, {"\u0445", 0}, {"\u0425", 0},
-    {"y", 1}, {"Y", 1}, {"\u0443", 1}, {"\u0423", 1},
-    {"z", 2}, {"Z", 2},
+    {"x", 0}, {"X", 0}, {"\u0445", 0}, {"\u0425", 0}, {"\U0001D465", 0}, {"\U0001D44B", 0},
+    {"y", 1}, {"Y", 1}, {"\u0443", 1}, {"\u0423", 1}, {"\U0001D466", 1}, {"\U0001D44C", 1},
+    {"z", 2}, {"Z", 2}, {"\U0001D467", 2}, {"\U0001D44D", 2},
 };
 // clang-format on
 
@@ -23,15 +23,6 @@ std::optional<int> UnknownColumn(std::string_view spelling) {
     if (spelling == known.text) return known.column;
   }
   return std::nullopt;
-}
-
-// A byte match is a character match: the Cyrillic spellings begin with a lead byte, which no
-// other character has inside it.
-bool ContainsUnknown(std::string_view text) {
-  for (const Spelling& known : kSpellings) {
-    if (text.find(known.text) != std::string_view::npos) return true;
-  }
-  return false;
 }
 
 }  // namespace solver

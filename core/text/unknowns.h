@@ -11,10 +11,8 @@ inline constexpr std::array<std::string_view, 3> kUnknownNames = {"x", "y", "z"}
 
 // The column (0 for x) of an unknown as a person may write it; nothing for any other text. Upper
 // case counts, and so do the Cyrillic х and у (and Х, У): on a Bulgarian keyboard they are a key
-// away and look the same, so a system typed in Cyrillic must read as the one it shows.
+// away and look the same, so a system typed in Cyrillic must read as the one it shows. So do the
+// mathematical italic 𝑥, 𝑦, 𝑧 that a word processor's equations and PDF files are copied with.
 std::optional<int> UnknownColumn(std::string_view spelling);
-
-// Whether any spelling of an unknown stands anywhere in the text.
-bool ContainsUnknown(std::string_view text);
 
 }  // namespace solver

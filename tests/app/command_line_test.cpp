@@ -96,6 +96,12 @@ TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
   EXPECT_TRUE(exact.exact);
   EXPECT_EQ(exact.entries, entries);
   EXPECT_TRUE(Read({"--solve", "--exact"}).exact);
+  // As many arguments as the system has equations are its equations, one each.
+  const CommandLine equations = Read({"--solve", "--exact", "x = 1", "y = 2", "z = 3"});
+  EXPECT_EQ(equations.action, CommandLine::Action::kSolve);
+  EXPECT_TRUE(equations.exact);
+  EXPECT_EQ(equations.equations, (std::vector<std::string>{"x = 1", "y = 2", "z = 3"}));
+  EXPECT_TRUE(equations.entries.empty());
   const CommandLine short_one = Read({"--solve", "1", "2"});
   EXPECT_EQ(short_one.exit_code, 2);
   EXPECT_NE(short_one.text.find("--solve иска 12 коефициента"), std::string::npos)
@@ -447,21 +453,22 @@ TEST(ProgramTest, SolveReadsAFile) {
        "",
        1,
        "",
-       "bisolve: Файлът „\u2068няма.txt\u2069“ не може да се отвори: няма такъв файл.\n"},
+       "bisolve: Файлът „няма.txt“ не може да се отвори: няма такъв файл.\n"},
       {SOLVER_BISOLVE,
        {"--solve", folder},
        "",
        1,
        "",
-       "bisolve: Файлът „\u2068solve_file_" + std::to_string(getpid()) +
-           "\u2069“ не може да се отвори: това име е на папка.\n"},
+       "bisolve: Файлът „solve_file_" + std::to_string(getpid()) +
+           "“ не може да се отвори: това име е на папка.\n"},
       {SOLVER_TRISOLVE,
        {"--solve", folder + "/две.txt"},
        "",
        1,
        "",
-       "Файлът „\u2068две.txt\u2069“ не е прочетен като система. Очакват се 3 уравнения, по едно "
-       "на ред, а са намерени 2.\n"},
+       "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
+       "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и отворете файла отново. "
+       "Коефициентите не са променени.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.arguments.back());
@@ -472,7 +479,8 @@ TEST(ProgramTest, SolveReadsAFile) {
   }
 }
 
-// --solve takes exactly the entries of a system: fewer or more are a usage error, not a solve.
+// --solve takes exactly the entries or the equations of a system: any other count is a usage
+// error, not a solve.
 TEST(ProgramTest, SolveRefusesAnyOtherCountOfEntries) {
   const struct {
     const char* program;
@@ -481,10 +489,16 @@ TEST(ProgramTest, SolveRefusesAnyOtherCountOfEntries) {
   } kCases[] = {
       {SOLVER_BISOLVE,
        {"--solve", "2", "3", "8", "1", "-1", "-1", "5"},
-       "bisolve: --solve иска 6 коефициента, ред по ред, а са дадени 7; вижте bisolve --help\n"},
+       "bisolve: --solve иска 6 коефициента, ред по ред, или 2 уравнения, а са дадени 7; вижте "
+       "bisolve --help\n"},
       {SOLVER_TRISOLVE,
        {"--solve", "1", "2"},
-       "trisolve: --solve иска 12 коефициента, ред по ред, а са дадени 2; вижте trisolve --help\n"},
+       "trisolve: --solve иска 12 коефициента, ред по ред, или 3 уравнения, а са дадени 2; вижте "
+       "trisolve --help\n"},
+      {SOLVER_BISOLVE,
+       {"--solve", "--exact", "x + y = 1", "x - y = 1", "x = 1"},
+       "bisolve: --solve иска 6 коефициента, ред по ред, или 2 уравнения, а са дадени 3; вижте "
+       "bisolve --help\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.said);
@@ -507,8 +521,10 @@ TEST(ProgramTest, SolveReadsStandardInputWholeUpToTheLimit) {
   std::string beyond_in_two_byte_blanks = "1 2 3 4 5 6";
   for (std::size_t k = 11; k < kMaxPastedCharacters; ++k) beyond_in_two_byte_blanks += "\u00A0";
   beyond_in_two_byte_blanks += "7";
-  const std::string too_long = "Поставеният текст е твърде дълъг: позволени са най-много " +
-                               std::to_string(kMaxPastedCharacters) + " знака.\n";
+  const std::string too_long = "Входът е твърде дълъг: позволени са най-много " +
+                               std::to_string(kMaxPastedCharacters) +
+                               " знака. Оставете в него само системата и опитайте отново. "
+                               "Системата не е решена.\n";
   const struct {
     const char* name;
     const char* program;
@@ -651,6 +667,146 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
   unlink(pipe.c_str());
+}
+
+// The count of the arguments alone tells the forms apart, for either program.
+TEST(CommandLineTest, TheCountTellsTheFormsApart) {
+  const struct {
+    std::size_t count;
+    int n;
+    SolveArguments form;
+  } kCases[] = {
+      {0, 3, SolveArguments::kNone},        {3, 3, SolveArguments::kEquations},
+      {12, 3, SolveArguments::kEntries},    {1, 3, SolveArguments::kFile},
+      {1, 2, SolveArguments::kFile},        {2, 3, SolveArguments::kWrongCount},
+      {6, 3, SolveArguments::kWrongCount},  {2, 2, SolveArguments::kEquations},
+      {6, 2, SolveArguments::kEntries},     {3, 2, SolveArguments::kWrongCount},
+      {12, 2, SolveArguments::kWrongCount},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.count) + " for " + std::to_string(c.n));
+    EXPECT_EQ(SolveArgumentsOf(c.count, c.n), c.form);
+  }
+}
+
+// n equations as n arguments solve as the same system typed in any other form does.
+TEST(ProgramTest, SolveTakesTheEquationsAsArguments) {
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* out;
+  } kCases[] = {
+      {SOLVER_TRISOLVE,
+       {"--solve", "--exact", "2x+3y-z=5", "x-y+z=1", "x+y+z=3"},
+       "x = 4/3\ny = 1\nz = 2/3\n"},
+      {SOLVER_TRISOLVE,
+       {"--solve", "x + y + z = 6", "2x \u2212 y + z = 3", "x + 2\u00B7y \u2013 z = 2,5"},
+       "x = 1,1428572\ny = 2,0714285\nz = 2,7857144\n"},
+      {SOLVER_BISOLVE, {"--solve", "x = 2y + 1", "x + y = 4"}, "x = 3\ny = 1\n"},
+      // A line break inside an argument keeps the equation on its line.
+      {SOLVER_BISOLVE, {"--solve", "--exact", "x +\ny = 4", "x - y = 1/2"}, "x = 9/4\ny = 7/4\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.back());
+    const ProcessResult run = RunProgram(c.program, c.arguments);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// The refusals of --solve speak of where the system came from: the input, or the arguments.
+TEST(ProgramTest, SolveRefusalsSpeakOfTheInputOrTheArguments) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string err;
+  } kCases[] = {
+      {"Input",
+       {"--solve"},
+       "2x + 3y = 8\nx - a = -1\n",
+       "Във входа, на ред 2, знак 5: „a“ не е нито число, нито неизвестно на системата. "
+       "Неизвестните са x и y. Поправете члена и опитайте отново. Системата не е решена.\n"},
+      {"EmptyInput",
+       {"--solve", "--exact"},
+       "\n\n",
+       "Входът е празен: в него няма нито числа, нито уравнения. Очакват се 2 уравнения, по едно "
+       "на ред, или 6 числа. Подайте системата и опитайте отново. Системата не е решена.\n"},
+      {"Arguments",
+       {"--solve", "2x + 3y = 8", "x 2y = 1"},
+       "",
+       "В уравненията от командния ред, на аргумент 2, знак 3: след „x“ се очаква „+“, „-“ или "
+       "„=“, а стои „2y“. Сложете знак между членовете и опитайте отново. Системата не е "
+       "решена.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run = RunProgram(SOLVER_BISOLVE, c.arguments, c.input);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// No mark that a terminal does not show reaches it: the isolates that guard a quote on screen
+// are left out, and an invisible mark that was typed is written as its code.
+TEST(ProgramTest, NoInvisibleMarkReachesTheTerminal) {
+  std::vector<std::string> arguments = {"--solve", "1\u200B2"};
+  arguments.resize(7, "1");
+  const ProcessResult entry = RunProgram(SOLVER_BISOLVE, arguments);
+  EXPECT_EQ(entry.exit_code, 1);
+  EXPECT_TRUE(entry.err.starts_with("Коефициентът a11 не е число: „1<U+200B>2“.\n")) << entry.err;
+  const ProcessResult input = RunProgram(SOLVER_BISOLVE, {"--solve"}, "1 2 3 4 5 abc");
+  EXPECT_EQ(input.exit_code, 1);
+  EXPECT_NE(input.err.find(" „abc“ "), std::string::npos) << input.err;
+  const ProcessResult option = RunProgram(SOLVER_BISOLVE, {"--\u202Esolve"});
+  EXPECT_EQ(option.exit_code, 2);
+  EXPECT_NE(option.err.find("„<U+202E>solve“"), std::string::npos) << option.err;
+  for (const ProcessResult& run : {entry, input, option}) {
+    for (std::string_view mark : {"\u2068", "\u2069", "\u200B", "\u202E"}) {
+      EXPECT_EQ(run.err.find(mark), std::string::npos) << run.err;
+    }
+  }
+}
+
+// Every example of --solve that a program's help gives is one that program solves.
+TEST(ProgramTest, TheHelpsExamplesSolve) {
+  for (const char* program : {SOLVER_TRISOLVE, SOLVER_BISOLVE}) {
+    SCOPED_TRACE(program);
+    const std::string help = RunProgram(program, {"--help"}).out;
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    const std::string call = "(" + name + " --solve ";
+    int examples = 0;
+    for (std::size_t at = help.find(call); at != std::string::npos; at = help.find(call, at + 1)) {
+      // The arguments up to the closing parenthesis, single-quoted ones whole.
+      std::vector<std::string> arguments = {"--solve"};
+      std::string argument;
+      bool quoted = false;
+      bool pending = false;
+      std::size_t k = at + call.size();
+      for (; k < help.size() && (quoted || help[k] != ')'); ++k) {
+        if (help[k] == '\'') {
+          quoted = !quoted;
+          pending = true;
+        } else if (help[k] == ' ' && !quoted) {
+          if (pending) arguments.push_back(argument);
+          argument.clear();
+          pending = false;
+        } else {
+          argument += help[k];
+          pending = true;
+        }
+      }
+      if (pending) arguments.push_back(argument);
+      SCOPED_TRACE(help.substr(at, k - at));
+      const ProcessResult run = RunProgram(program, arguments);
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_TRUE(run.out.starts_with("x = ")) << run.out;
+      ++examples;
+    }
+    EXPECT_GE(examples, 2) << help;
+  }
 }
 
 }  // namespace

@@ -70,14 +70,14 @@ TEST(CommandSolveTest, AnswersComputedOrExactly) {
        SolveMode::kExact,
        1,
        "",
-       "Коефициентът a13 не е число: „\u2068abc\u2069“."},
+       "Коефициентът a13 не е число: „abc“.\nНапишете число за коефициента a13 в командния ред"},
       {"exact of a zero denominator",
        2,
        {"1", "0", "1/0", "0", "1", "1"},
        SolveMode::kExact,
        1,
        "",
-       "Коефициентът a13 не е число: „\u20681/0\u2069“: знаменателят на дробта е нула."},
+       "Коефициентът a13 не е число: „1/0“: знаменателят на дробта е нула."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

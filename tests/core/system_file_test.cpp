@@ -50,7 +50,7 @@ void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 class SystemFileTest : public ::testing::TestWithParam<FileCase> {};
 
-// Accepted as Paste accepts it, refused as Paste refuses it, with the file named first.
+// Accepted as Paste accepts it, refused as Paste refuses it, in words that name the file.
 TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const FileCase& c = GetParam();
   const PastedSystem read = ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n);
@@ -61,10 +61,11 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   }
   std::string_view text = c.text;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const PastedSystem pasted = ReadSystem(text, c.n);
+  const PastedSystem pasted = ReadSystem(text, c.n, TextSource::File("система 1.txt"));
   ASSERT_FALSE(pasted.Accepted());
-  EXPECT_EQ(read.refusal,
-            "Файлът " + Named("система 1.txt") + " не е прочетен като система. " + pasted.refusal);
+  EXPECT_EQ(read.refusal, pasted.refusal);
+  EXPECT_NE(read.refusal.find(Named("система 1.txt")), std::string::npos) << read.refusal;
+  EXPECT_EQ(read.refusal.find("постав"), std::string::npos) << read.refusal;
   EXPECT_TRUE(read.entries.empty());
 }
 
@@ -76,8 +77,8 @@ TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
   std::string text = "1 2 3 4 5 6";
   text.resize(kMaxReadBytes, ' ');
   const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2);
-  EXPECT_EQ(read.refusal, "Файлът " + Named("дълъг.txt") + " не е прочетен като система. " +
-                              ReadSystem(text, 2).refusal);
+  EXPECT_EQ(read.refusal, ReadSystem(text, 2, TextSource::File("дълъг.txt")).refusal);
+  EXPECT_TRUE(read.refusal.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal;
   EXPECT_NE(read.refusal.find("твърде дълъг"), std::string::npos) << read.refusal;
 }
 

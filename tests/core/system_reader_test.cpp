@@ -137,9 +137,145 @@ const AcceptedCase kAccepted[] = {
      "x + y = 1\nx - y = 0\n\nx = 1 (точно: системата няма решение)\ny = 2 (точно: системата "
      "няма решение)\n",
      {"1", "1", "1", "1", "-1", "0"}},
+
+    // Cells from a spreadsheet: empty cells, digit grouping and headers.
+    {"EmptyCellBetweenOthersIsZero", 2, "1\t\t3\r\n4\t5\t6", {"1", "0", "3", "4", "5", "6"}},
+    {"EmptyCellsBeforeAndBetween", 2, ";2;3\n4;;6;\n", {"0", "2", "3", "4", "0", "6"}},
+    {"EmptyCellsAtTheEndAreNoCells",
+     2,
+     "1\t2\t3\t\t\t\n4\t5\t6\t\n\t\t\t\n",
+     {"1", "2", "3", "4", "5", "6"}},
+    {"DigitGroupingInACell",
+     2,
+     "1 000\t-12\u00A0345\t2\u202F500,5\n1\t0\t1 000 000",
+     {"1000", "-12345", "2500,5", "1", "0", "1000000"}},
+    {"NumbersApartInACellAreThoseNumbers", 2, "1 2\t3\n4 5 6", {"1", "2", "3", "4", "5", "6"}},
+    {"HeaderRowLeftOut",
+     3,
+     "x\ty\tz\tсв. член\n2\t-1\t1\t3\n1\t1\t1\t6\n0,5\t2\t-1\t2,5\n",
+     {"2", "-1", "1", "3", "1", "1", "1", "6", "0,5", "2", "-1", "2,5"}},
+    {"HeaderRowAndColumnLeftOut",
+     2,
+     "\tx\ty\tb\nур. 1\t2\t3\t8\nур. 2\t1\t\t-1\n",
+     {"2", "3", "8", "1", "0", "-1"}},
+    {"HeaderRowOfBlankSeparatedWords",
+     2,
+     "x y b\n2 3 8\n1 -1 -1",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    {"NumberingColumnLeftOut", 2, "1)\t2\t3\t8\n2)\t1\t-1\t-1", {"2", "3", "8", "1", "-1", "-1"}},
+    {"FractionsAmongTheCells",
+     2,
+     "1/2\t3/4\t-1,5/2\n1 2/3 4",
+     {"1/2", "3/4", "-1,5/2", "1", "2/3", "4"}},
+    {"InvisibleMarksAndDashesInCells",
+     2,
+     "\uFEFF1\t\u200B2\t\u20133\n4\t5\u00AD\t\uFF0D6",
+     {"1", "2", "-3", "4", "5", "-6"}},
+
+    // Equations as they are written: unknowns and numbers on either side, in any order, more than
+    // once; what was moved or combined is stored as its exact value.
+    {"UnknownsOnBothSides", 2, "x = 2y + 1\nx + y = 4", {"1", "-2", "1", "1", "1", "4"}},
+    {"NumbersOnEitherSide",
+     3,
+     "3 = x + y\n2x + 3y \u2212 z \u2212 5 = 0\nz = 1",
+     {"1", "1", "0", "3", "2", "3", "-1", "5", "0", "0", "1", "1"}},
+    {"UnknownMoreThanOnce", 2, "x + x + y = 2\ny - 3y = 1", {"2", "1", "2", "0", "-2", "1"}},
+    {"UnknownAndNumberOnTheRight", 2, "x = 1\nx = 3y", {"1", "0", "1", "1", "-3", "0"}},
+    {"SumOnTheRight", 2, "x + y = 3 + 4\nx = 1", {"1", "1", "7", "1", "0", "1"}},
+    {"NumberOnTheLeft", 2, "2x + 3 = 5\ny = 1", {"2", "0", "2", "0", "1", "1"}},
+    {"UnknownTwiceInCyrillic", 2, "x + y - \u0445 = 1\nx = 1", {"0", "1", "1", "1", "0", "1"}},
+    {"CombinedDecimalsStayDecimals",
+     2,
+     "0,1x + 0,2x = 0,3\ny = 1,50 - 1",
+     {"0,3", "0", "0,3", "0", "1", "0,5"}},
+    {"CombinedFractionsAreFractions",
+     2,
+     "x/3 + x/6 = 1\nx/3 + y = 1",
+     {"0,5", "0", "1", "1/3", "1", "1"}},
+    {"MovedNegativeZero", 2, "-0x + y = 1\ny = -0x", {"-0", "1", "1", "0", "1", "0"}},
+    {"EveryUnknownOnTheRightReadsMirrored",
+     2,
+     "5 = 2x - y\n-1 = -x",
+     {"2", "-1", "5", "-1", "0", "-1"}},
+
+    // Coefficients: fractions, multiplication signs, an unknown over a number.
+    {"FractionsBeforeTheUnknown",
+     2,
+     "1/2 x + y = 3\n2/3y - 1/4x = 1/5",
+     {"1/2", "1", "3", "-1/4", "2/3", "1/5"}},
+    {"UnknownOverANumber",
+     2,
+     "x/2 + y = 3\n3x/4 - y / 3 = 2",
+     {"0,5", "1", "3", "0,75", "-1/3", "2"}},
+    {"FractionsAsTheWriterWritesThem",
+     2,
+     "1 / 2x - 1/2y = 3 / 4\n7572324554347/0912461317493580281734466552734375e-308x = 1",
+     {"1 / 2", "-1/2", "3 / 4", "7572324554347/0912461317493580281734466552734375e-308", "0", "1"}},
+    {"EveryMultiplicationSign",
+     3,
+     "2\u00D7x + 3\u00B7y + 4*z = 1\n2\u22C5x + 3\u2219y + 4\u2217z = 2\n2 \u00D7 x = 3",
+     {"2", "3", "4", "1", "2", "3", "4", "2", "2", "0", "0", "3"}},
+    {"FractionSlashes",
+     2,
+     "1\u20442x + 3\u22154y = 1\nx = 1\uFF0F2",
+     {"1/2", "3/4", "1", "1", "0", "1/2"}},
+
+    // Characters read by what they look like.
+    {"EveryDash",
+     3,
+     "x \u2013 y \u2014 z = \u20131\nx \u2012 y \u2010 z = \u20112\nx \u2015 y \uFE63 z = \uFF0D3 "
+     "\uFE58 1",
+     {"1", "-1", "-1", "-1", "1", "-1", "-1", "-2", "1", "-1", "-1", "-4"}},
+    {"FullWidthPlusAndEquals",
+     2,
+     "x \uFF0B y \uFF1D 3\nx \uFE62 2y \uFE66 4",
+     {"1", "1", "3", "1", "2", "4"}},
+    {"EveryBlank",
+     2,
+     "2\u2009x\u2007+\u202Fy\u3000=\u20023\nx\u2003\u2002-\u205Fy\u1680=\u200A1",
+     {"2", "1", "3", "1", "-1", "1"}},
+    {"InvisibleMarks",
+     2,
+     "\uFEFFx\u200B + y\u200C = 3\u200D\n\u200Ex\u200F - \u2060y\u00AD = \u20681\u2069\u202A\u202C",
+     {"1", "1", "3", "1", "-1", "1"}},
+    {"InvisibleMarkInsideANumber",
+     2,
+     "1\u200B0x = 2\u00AD5\ny = 1",
+     {"10", "0", "25", "0", "1", "1"}},
+    {"CyrillicLookAlikesInEitherCase",
+     2,
+     "2\u0445 + \u0443 = 1\n\u0425 - \u0423 = 2",
+     {"2", "1", "1", "1", "-1", "2"}},
+    {"NumberingsBeforeTheEquation",
+     3,
+     "1) 2x + y = 3\n2. x - y = 0\n(3) z = 1",
+     {"2", "1", "0", "3", "1", "-1", "0", "0", "0", "0", "1", "1"}},
+    {"LetterNumberings",
+     3,
+     "\u0430) x - y = 0\n(\u0431) y = 2\nb) z = 1",
+     {"1", "-1", "0", "0", "0", "1", "0", "2", "0", "0", "1", "1"}},
+    {"NumberingAfterTheEquation",
+     2,
+     "x + y = 3   (1)\nx - y = 1 (2)",
+     {"1", "1", "3", "1", "-1", "1"}},
+    {"BraceOpeningASystem", 2, "{ x + y = 2\n  x - y = 0", {"1", "1", "2", "1", "-1", "0"}},
+    {"BracePiecesAndBars",
+     3,
+     "\u23A7 x = 1\n\u23A8 y = 2\n\u23A9 z = 3",
+     {"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"}},
+    {"BarsBeforeNumberings", 2, "| 1) x = 1\n| 2) y = 2", {"1", "0", "1", "0", "1", "2"}},
+    {"PointAfterANumberIsADecimal",
+     2,
+     "1.x + 2.y = 3\n1.5x = 1",
+     {"1.", "2.", "3", "1.5", "0", "1"}},
+    {"TitleBeforeTheEquations",
+     2,
+     "Решете системата:\n\n2x + 3y = 8\nx - y = -1",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    {"OtherLineBreaks", 2, "x = 1\u2028y = 2\u2029", {"1", "0", "1", "0", "1", "2"}},
 };
 
-TEST(ReadSystemTest, ReadsBothFormsAsTheyWereTyped) {
+TEST(ReadSystemTest, ReadsEveryFormAsItWasMeant) {
   for (const auto& c : kAccepted) {
     SCOPED_TRACE(c.name);
     const PastedSystem system = ReadSystem(c.text, c.n);
@@ -152,143 +288,227 @@ struct RefusedCase {
   const char* name;
   int n;
   std::string text;
-  std::string refusal;
+  RefusalKind kind;
+  TextPlace place;  // line, column (a character), cell
+  std::string found = "";
 };
+
+using enum RefusalKind;
 
 // clang-format off
 const RefusedCase kRefused[] = {
-    {"EmptyText", 3, "",
-     "Поставеният текст е празен: в него няма нито числа, нито уравнения."},
-    {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n",
-     "Поставеният текст е празен: в него няма нито числа, нито уравнения."},
-    {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1),
-     "Поставеният текст е твърде дълъг: позволени са най-много 131072 знака."},
+    {"EmptyText", 3, "", kEmpty, {}},
+    {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n\u2009\u200B", kEmpty, {}},
+    {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1), kTooLong, {}},
     {"OneTwoByteBlankBeyondTheLimit", 2,
-     PaddedWith("1 2 3 4 5 6", "\u00A0", kMaxPastedCharacters + 1),
-     "Поставеният текст е твърде дълъг: позволени са най-много 131072 знака."},
+     PaddedWith("1 2 3 4 5 6", "\u00A0", kMaxPastedCharacters + 1), kTooLong, {}},
     // What was given is measured: bytes that are no UTF-8, as they were or as the U+FFFD (three
     // bytes) that a runtime made of them, count one each.
-    {"InvalidBytesCountAsGiven", 2, Repeated("\xFF", 100'000),
-     "Елемент № 1 от поставения текст не е число: „\u2068" + Repeated("\uFFFD", 40) +
-         "…\u2069“."},
-    {"ReplacementCharactersCountOneEach", 2, Repeated("\uFFFD", 100'000),
-     "Елемент № 1 от поставения текст не е число: „\u2068" + Repeated("\uFFFD", 40) +
-         "…\u2069“."},
+    {"InvalidBytesCountAsGiven", 2, Repeated("\xFF", 100'000), kCellNotANumber, {1, 1, 1}},
+    {"ReplacementCharactersCountOneEach", 2, Repeated("\uFFFD", 100'000), kCellNotANumber,
+     {1, 1, 1}},
     // No entry is longer than its prompt takes, so that it can be changed there and whatever
     // copying writes pastes back.
     {"NumberLongerThanAPromptTakes", 2, "1 2 3 4 5 " + LongNumber(kMaxEntryCharacters + 1),
-     "Коефициентът a23 от поставения текст е твърде дълъг: позволени са най-много 10000 знака."},
+     kEntryTooLong, {1, 6, 6}},
     {"CoefficientLongerThanAPromptTakes", 3,
-     "x = 1\ny = 2\nz - " + LongNumber(kMaxEntryCharacters + 1) + "y = 3",
-     "Коефициентът a32 от поставения текст е твърде дълъг: позволени са най-много 10000 знака."},
+     "x = 1\ny = 2\nz - " + LongNumber(kMaxEntryCharacters + 1) + "y = 3", kEntryTooLong,
+     {3, 3, 0}},
+    {"CombinedCoefficientLongerThanAPromptTakes", 2,
+     "x = 1\ny + 0," + Repeated("1", 10'001) + "y = 1", kEntryTooLong, {2, 1, 0}},
+    // A fraction whose parts are beyond the double range reads as no number.
+    {"CombinedFractionOfTooManyDigits", 2, "x = 1\ny/3 + 0," + Repeated("1", 400) + "y = 1",
+     kSumTooPrecise, {2, 1, 0}},
 
     // Only an answer as copying writes it may follow a system, and only past a blank line.
-    {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n",
-     "Очакват се 2 уравнения, по едно на ред, а са намерени 4."},
-    {"AnswerOfAnotherSystemShape", 2, "2x + 3y = 8\nx - y = -1\n\nx = 1\n",
-     "Очакват се 2 уравнения, по едно на ред, а са намерени 3."},
+    {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n", kEquationCount,
+     {3, 0, 0}},
+    {"AnswerOfAnotherSystemShape", 2, "2x + 3y = 8\nx - y = -1\n\nx = 1\n", kEquationCount,
+     {4, 0, 0}},
 
-    // The numbers form.
-    {"OneNumberShort", 3, "1 2 3 4\n5 6 7 8\n9 10 11",
-     "Очакват се 12 числа (по 4 за всяко от трите уравнения), а са намерени 11."},
-    {"TwelveForTwoUnknowns", 2, "1 2 3 4 5 6 7 8 9 10 11 12",
-     "Очакват се 6 числа (по 3 за всяко от двете уравнения), а са намерени 12."},
-    {"EmptyCellIsNoNumber", 2, "1\t\t3\r\n4\t5\t6",
-     "Очакват се 6 числа (по 3 за всяко от двете уравнения), а са намерени 5."},
-    {"OneNumber", 2, "5",
-     "Очакват се 6 числа (по 3 за всяко от двете уравнения), а е намерено 1."},
-    {"SeparatorsOnly", 2, ";;;",
-     "Очакват се 6 числа (по 3 за всяко от двете уравнения), а са намерени 0."},
-    {"WordAmongNumbers", 2, "1 2 abc 4 5 6",
-     "Елемент № 3 от поставения текст не е число: „\u2068abc\u2069“."},
-    {"WordBeforeTheCountIsKnown", 3, "1 2 a",
-     "Елемент № 3 от поставения текст не е число: „\u2068a\u2069“."},
-    {"WordBeyondTheCount", 2, "1 2 3\n4 5 6\nРешение: 7",
-     "Елемент № 7 от поставения текст не е число: „\u2068Решение:\u2069“."},
-    {"TwoDecimalCommas", 2, "1,2,3 4 5 6 7 8",
-     "Елемент № 1 от поставения текст не е число: „\u20681,2,3\u2069“."},
-    {"NotUtf8AmongNumbers", 2, "1 2 \xFF\xC3 4 5 6",
-     "Елемент № 3 от поставения текст не е число: „\u2068\uFFFD\uFFFD\u2069“."},
-    {"NumberBeyondTheRange", 2, "1 1 1 1 1 -1e400",
-     "Елемент № 6 от поставения текст е твърде голям по абсолютна стойност: „\u2068-1e400\u2069“."},
+    // The numbers form: each cell in turn, then the count.
+    {"OneNumberShort", 3, "1 2 3 4\n5 6 7 8\n9 10 11", kCellCount, {3, 3, 11}},
+    {"TwelveForTwoUnknowns", 2, "1 2 3 4 5 6 7 8 9 10 11 12", kCellCount, {1, 7, 7}},
+    {"OneNumber", 2, "5", kCellCount, {1, 1, 1}},
+    {"SeparatorsOnly", 2, ";;;", kCellCount, {}},
+    {"EmptyCellsCountInTheirPlace", 2, "1\t\t3\n4\t5", kCellCount, {2, 2, 5}},
+    {"WordAmongNumbers", 2, "1 2 abc 4 5 6", kCellNotANumber, {1, 3, 3}, "abc"},
+    {"WordBeforeTheCountIsKnown", 3, "1 2 a", kCellNotANumber, {1, 3, 3}, "a"},
+    {"WordBeyondTheCount", 2, "1 2 3\n4 5 6\nРешение: 7", kCellNotANumber, {3, 1, 7},
+     "Решение:"},
+    {"TwoDecimalCommas", 2, "1,2,3 4 5 6 7 8", kCellNotANumber, {1, 1, 1}, "1,2,3"},
+    {"NotUtf8AmongNumbers", 2, "1 2 \xFF\xC3 4 5 6", kCellNotANumber, {1, 3, 3}},
+    {"NumberBeyondTheRange", 2, "1 1 1 1 1 -1e400", kCellTooLarge, {1, 6, 6}, "-1e400"},
+    {"FractionOverZero", 2, "1\t2\t3\n4\t5/0\t6", kCellZeroDenominator, {2, 2, 5}, "5/0"},
+    {"WordInACellAfterTheHeader", 2, "x\ty\tb\n1\t2\t3\n4\tпет\t6", kCellNotANumber,
+     {3, 2, 5}, "пет"},
+    {"GroupingThatIsNone", 2, "1 00\t2\t3\n4\t5\t6", kCellCount, {2, 3, 7}},
+    {"CellPlacesCountTheHeaderColumn", 2, "\tx\ty\tb\nа\t1\t2\t3\nб\t4\t?\t6",
+     kCellNotANumber, {3, 3, 5}, "?"},
 
     // The equations form: the count of lines, then each line in turn.
-    {"ThreeEquationsForTwo", 2, "x + y = 1\nx - y = 2\n\nx + 2y = 3",
-     "Очакват се 2 уравнения, по едно на ред, а са намерени 3."},
-    {"OneEquationForThree", 3, "\nx + y + z = 1\n",
-     "Очакват се 3 уравнения, по едно на ред, а е намерено 1."},
-    {"LineWithoutEquals", 2, "x + y = 1\n\nx - y 2",
-     "Ред 3 не е уравнение, защото в него няма знак „=“: „\u2068x - y 2\u2069“."},
-    {"LinesCountedAcrossEveryLineBreak", 3, "x = 1\r\ny = 2\r\rz 3\n",
-     "Ред 4 не е уравнение, защото в него няма знак „=“: „\u2068z 3\u2069“."},
-    {"UnknownWithoutEqualsMakesEquations", 2, "x + y\nx - y",
-     "Ред 1 не е уравнение, защото в него няма знак „=“: „\u2068x + y\u2069“."},
+    {"LineThatIsNoEquationAmongTooMany", 2, "Задача 5.\n2x + y = 3\nx - y = 0", kNoEquals,
+     {1, 0, 0}, "Задача 5."},
+    {"ThreeEquationsForTwo", 2, "x + y = 1\nx - y = 2\n\nx + 2y = 3", kEquationCount, {4, 0, 0}},
+    {"OneEquationForThree", 3, "\nx + y + z = 1\n", kEquationCount, {2, 0, 0}},
+    {"LineWithoutEquals", 2, "x + y = 1\n\nx - y 2", kNoEquals, {3, 0, 0}, "x - y 2"},
+    {"LinesCountedAcrossEveryLineBreak", 3, "x = 1\r\ny = 2\r\rz 3\n", kNoEquals, {4, 0, 0}},
+    {"UnknownWithoutEqualsMakesEquations", 2, "x + y\nx - y", kNoEquals, {1, 0, 0}},
     {"CyrillicUnknownWithoutEqualsMakesEquations", 2, "\u0445 + \u0443\n\u0445 - \u0443",
-     "Ред 1 не е уравнение, защото в него няма знак „=“: „\u2068\u0445 + \u0443\u2069“."},
-    {"TwoEquals", 2, "x = y = 1\nx = 2",
-     "Ред 1 не е едно уравнение, защото в него има повече от един знак „=“: „\u2068x = y = 1\u2069“."},
-    {"EmptyLeftSide", 2, " = 3\nx = 1", "На ред 1 лявата страна на уравнението е празна."},
-    {"EmptyRightSide", 2, "x = 1\nx + y = \t", "На ред 2 дясната страна на уравнението е празна."},
-    {"TwoDecimalCommasInACoefficient", 2, "2,5,3x + y = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u20682,5,3\u2069“."},
-    {"ExponentWithADecimalComma", 2, "1e5,5x + y = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u20681e5,5\u2069“."},
-    {"ExponentWithoutDigits", 2, "2ex + y = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u20682e\u2069“."},
-    {"WordForACoefficient", 2, "x + abc\u00B7y = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u2068abc\u2069“."},
-    {"DigitsAndLettersForACoefficient", 2, "2a * x = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u20682a\u2069“."},
-    {"CoefficientBeyondTheRange", 2, "1e400x + y = 1\nx = 1",
-     "На ред 1 числото е твърде голямо по абсолютна стойност: „\u20681e400\u2069“."},
-    {"CoefficientQuotedWithItsSign", 2, "x \u2212 1e400y = 1\nx = 1",
-     "На ред 1 числото е твърде голямо по абсолютна стойност: „\u2068\u22121e400\u2069“."},
-    {"WordQuotedWithItsSign", 2, "x - abc * y = 1\nx = 1",
-     "На ред 1 коефициентът не е число: „\u2068-abc\u2069“."},
-    {"RightSideBeyondTheRange", 2, "x = 1\ny = \u2212 1e400",
-     "На ред 2 числото е твърде голямо по абсолютна стойност: „\u2068\u22121e400\u2069“."},
-    {"SumOnTheRight", 2, "x + y = 3 + 4\nx = 1",
-     "На ред 1 дясната страна не е едно число: „\u20683 + 4\u2069“."},
-    {"UnknownOnTheRight", 2, "x = 1\nx = 3y",
-     "На ред 2 дясната страна не е едно число: „\u20683y\u2069“."},
-    {"WordOnTheRight", 2, "x = abc\nx = 1",
-     "На ред 1 дясната страна не е едно число: „\u2068abc\u2069“."},
-    {"SignAloneOnTheRight", 2, "x = -\nx = 1",
-     "На ред 1 дясната страна не е едно число: „\u2068-\u2069“."},
-    {"TwoDecimalCommasOnTheRight", 2, "x = 2,5,3\nx = 1",
-     "На ред 1 дясната страна не е едно число: „\u20682,5,3\u2069“."},
-    {"OtherLetters", 2, "2a + b = 3\nx = 1",
-     "На ред 1 „\u2068a\u2069“ не е неизвестно на системата: позволени са x и y."},
-    {"ZForTwoUnknowns", 2, "x = 1\nx + y + z = 1",
-     "На ред 2 „\u2068z\u2069“ не е неизвестно на системата: позволени са x и y."},
-    {"TwoLettersTogether", 3, "xy = 1\ny = 1\nz = 1",
-     "На ред 1 „\u2068xy\u2069“ не е неизвестно на системата: позволени са x, y и z."},
-    {"NotUtf8BeforeAnUnknown", 2, "2\xC3x = 1\nx = 1",
-     "На ред 1 „\u2068\uFFFDx\u2069“ не е неизвестно на системата: позволени са x и y."},
-    {"UnknownTwiceInCyrillic", 2, "x + y - \u0445 = 1\nx = 1",
-     "На ред 1 неизвестното x стои повече от веднъж."},
-    {"NumberWithoutUnknown", 2, "2x + 3 = 5\ny = 1",
-     "На ред 1 членът „\u2068+ 3\u2069“ от лявата страна е без неизвестно."},
-    {"SignWithoutTerm", 2, "x + = 1\ny = 1",
-     "На ред 1 членът „\u2068+\u2069“ от лявата страна е без неизвестно."},
-    {"TwoNumbersInATerm", 2, "2 3x = 1\ny = 1",
-     "На ред 1 членът „\u20682\u2069“ от лявата страна е без неизвестно."},
-    {"TimesWithoutNumber", 2, "x - \u00B7y = 1\ny = 1",
-     "На ред 1 пред знака за умножение „\u00B7“ няма число."},
-    {"TermsWithoutOperator", 2, "2x 3y = 1\nx = 1",
-     "На ред 1 след неизвестното x се очаква „+“, „-“ или „=“, а стои „\u20683y\u2069“."},
-    {"TimesAfterTheUnknown", 2, "y * 2 = 1\nx = 1",
-     "На ред 1 след неизвестното y се очаква „+“, „-“ или „=“, а стои „\u2068* 2\u2069“."},
+     kNoEquals, {1, 0, 0}},
+    {"TwoEquals", 2, "x = y = 1\nx = 2", kManyEquals, {1, 7, 0}},
+    {"EmptyLeftSide", 2, " = 3\nx = 1", kEmptyLeftSide, {1, 2, 0}},
+    {"EmptyRightSide", 2, "x = 1\nx + y = \t", kEmptyRightSide, {2, 7, 0}},
+    {"NoUnknownInTheLine", 2, "x = 1\n3 = 3", kNoUnknown, {2, 0, 0}, "3 = 3"},
+    {"TwoDecimalCommasInACoefficient", 2, "2,5,3x + y = 1\nx = 1", kNotANumber, {1, 1, 0},
+     "2,5,3"},
+    {"ExponentWithADecimalComma", 2, "1e5,5x + y = 1\nx = 1", kNotANumber, {1, 1, 0}, "1e5,5"},
+    {"ExponentWithoutDigits", 2, "2ex + y = 1\nx = 1", kNotANumber, {1, 1, 0}, "2e"},
+    {"WordForACoefficient", 2, "x + abc\u00B7y = 1\nx = 1", kNotANumber, {1, 5, 0}, "abc"},
+    {"DigitsAndLettersForACoefficient", 2, "2a * x = 1\nx = 1", kNotANumber, {1, 1, 0}, "2a"},
+    {"WordQuotedWithItsSign", 2, "x - abc * y = 1\nx = 1", kNotANumber, {1, 5, 0}, "-abc"},
+    {"TwoDecimalCommasOnTheRight", 2, "x = 2,5,3\nx = 1", kNotANumber, {1, 5, 0}, "2,5,3"},
+    {"CoefficientBeyondTheRange", 2, "1e400x + y = 1\nx = 1", kNumberTooLarge, {1, 1, 0},
+     "1e400"},
+    {"CoefficientQuotedWithItsSign", 2, "x \u2212 1e400y = 1\nx = 1", kNumberTooLarge,
+     {1, 5, 0}, "\u22121e400"},
+    {"DashQuotedAsAMinus", 2, "x \u2013 1e400y = 1\nx = 1", kNumberTooLarge, {1, 5, 0},
+     "-1e400"},
+    {"RightSideBeyondTheRange", 2, "x = 1\ny = \u2212 1e400", kNumberTooLarge, {2, 7, 0},
+     "\u22121e400"},
+    {"SumBeyondTheRange", 2, "1e308x + 1e308x = 1\ny = 1", kSumTooLarge, {1, 1, 0}, "2e308"},
+    {"ConstantSumBeyondTheRange", 2, "x = 1e308 + 1e308\ny = 1", kSumTooLarge, {1, 5, 0}, "2e308"},
+    {"QuotientBeyondTheRange", 2, "1e300x/1e-10 = 1\ny = 1", kSumTooLarge, {1, 1, 0}, "1e310"},
+    {"ZeroDenominator", 2, "1/0x + y = 1\nx = 1", kZeroDenominator, {1, 1, 0}, "1/0"},
+    {"UnknownOverZero", 2, "x + y/0 = 1\nx = 1", kZeroDenominator, {1, 5, 0}, "y/0"},
+    {"UnknownOverAnUnderflow", 2, "x/1e-400 = 1\nx = 1", kZeroDenominator, {1, 1, 0}},
+    {"SlashWithoutNumber", 2, "x/ + y = 1\nx = 1", kSlashWithoutNumber, {1, 2, 0}},
+    {"UnknownUnderTheSlash", 2, "2/x = 1\nx = 1", kSlashWithoutNumber, {1, 2, 0}},
+    {"SlashOpeningATerm", 2, "x + /2y = 1\nx = 1", kSlashWithoutNumber, {1, 5, 0}},
+    {"WordOnTheRight", 2, "x = abc\nx = 1", kForeignUnknown, {1, 5, 0}, "abc"},
+    {"OtherLetters", 2, "2a + b = 3\nx = 1", kForeignUnknown, {1, 2, 0}, "a"},
+    {"ZForTwoUnknowns", 2, "x = 1\nx + y + z = 1", kForeignUnknown, {2, 9, 0}, "z"},
+    {"TwoLettersTogether", 3, "xy = 1\ny = 1\nz = 1", kForeignUnknown, {1, 1, 0}, "xy"},
+    {"NotUtf8BeforeAnUnknown", 2, "2\xC3x = 1\nx = 1", kForeignUnknown, {1, 2, 0}, "\xC3x"},
+    {"WordAfterAnInvisibleMark", 2, "\u200Bx + \u200Ba = 1\nx = 1", kForeignUnknown,
+     {1, 7, 0}, "a"},
+    {"SignAloneOnTheRight", 2, "x = -\nx = 1", kSignWithoutTerm, {1, 5, 0}, "-"},
+    {"SignWithoutTerm", 2, "x + = 1\ny = 1", kSignWithoutTerm, {1, 3, 0}, "+"},
+    {"TwoSigns", 2, "x + -y = 1\ny = 1", kSignWithoutTerm, {1, 3, 0}, "+"},
+    {"TimesWithoutNumber", 2, "x - \u00B7y = 1\ny = 1", kTimesWithoutNumber, {1, 5, 0},
+     "\u00B7"},
+    {"TimesWithoutUnknown", 2, "2 * = 1\ny = 1", kTimesWithoutUnknown, {1, 3, 0}, "2 *"},
+    {"TimesBetweenNumbers", 2, "2 * 3 = 1\ny = 1", kTimesWithoutUnknown, {1, 3, 0}, "2 *"},
+    {"TwoNumbersInATerm", 2, "2 3x = 1\ny = 1", kMissingOperator, {1, 3, 0}, "3x"},
+    {"TermsWithoutOperator", 2, "2x 3y = 1\nx = 1", kMissingOperator, {1, 4, 0}, "3y"},
+    {"TimesAfterTheUnknown", 2, "y * 2 = 1\nx = 1", kMissingOperator, {1, 3, 0}, "* 2"},
+    {"NumberingAlone", 2, "1) = 2\nx = 1", kEmptyLeftSide, {1, 4, 0}},
+    {"NumberWithAPointAndABlankIsANumbering", 2, "2. = 4\nx = 1", kEmptyLeftSide, {1, 4, 0}},
 };
 // clang-format on
 
-TEST(ReadSystemTest, RefusesWithWhatWasFound) {
+// The kind and the place of each refusal, and what it quotes where the quote is the point.
+TEST(ReadSystemTest, RefusesWithWhereAndWhat) {
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.name);
     const PastedSystem system = ReadSystem(c.text, c.n);
-    EXPECT_FALSE(system.Accepted());
-    EXPECT_EQ(system.refusal, c.refusal);
+    ASSERT_FALSE(system.Accepted());
     EXPECT_TRUE(system.entries.empty());
+    EXPECT_EQ(system.reason->kind, c.kind) << system.refusal;
+    EXPECT_EQ(system.reason->place, c.place)
+        << system.reason->place.line << ":" << system.reason->place.column << " cell "
+        << system.reason->place.cell << " " << system.refusal;
+    if (!c.found.empty()) {
+      EXPECT_EQ(system.reason->found, c.found);
+    }
+    // Every refusal says that nothing changed, in one message of whole sentences.
+    EXPECT_TRUE(system.refusal.ends_with(". Коефициентите не са променени.")) << system.refusal;
+  }
+}
+
+// The words: where, what was found, what was expected, how to fix it, that nothing changed; and
+// the source named as the user knows it.
+TEST(ReadSystemTest, SaysWhereWhatAndHowToFix) {
+  const std::string kUnchanged = " Коефициентите не са променени.";
+  const struct {
+    const char* name;
+    int n;
+    std::string text;
+    TextSource source;
+    std::string refusal;
+  } kCases[] = {
+      {"CellOfAPaste", 3, "1\t2\t3\t4\n5\tabc\t7\t8", TextSource::Paste(),
+       "В поставения текст, в клетка № 6 (ред 2, колона 2): „\u2068abc\u2069“ не е число. "
+       "Очаква се число, например 2,5 или -3/4. Поправете клетката и поставете текста отново." +
+           kUnchanged},
+      {"LineOfTheInput", 3, "x + y + z = 1\n2x - a = 3\nz = 1", TextSource::StandardInput(),
+       "Във входа, на ред 2, знак 6: „\u2068a\u2069“ не е нито число, нито неизвестно на "
+       "системата. Неизвестните са x, y и z. Поправете члена и опитайте отново. Системата не е "
+       "решена."},
+      {"LineOfAFile", 2, "x + y = 1\n2x 3y = 1", TextSource::File("system.txt"),
+       "Във файла „\u2068system.txt\u2069“, на ред 2, знак 4: след „\u20682x\u2069“ се очаква "
+       "„+“, „-“ или „=“, а стои „\u20683y\u2069“. Сложете знак между членовете и отворете "
+       "файла отново." +
+           kUnchanged},
+      {"CountOfCells", 2, "1 2 3\n4 5", TextSource::Paste(),
+       "Очакват се 6 числа (по 3 за всяко от двете уравнения), а в поставения текст са намерени "
+       "5; последното е в клетка № 5 (ред 2, колона 2). Оставете точно 6 числа, ред по ред, със "
+       "свободния член последен във всеки ред, и поставете текста отново." +
+           kUnchanged},
+      {"CountOfEquations", 3, "x = 1\n\ny = 2\nz = 3\nx + y = 4", TextSource::StandardInput(),
+       "Очакват се 3 уравнения, по едно на ред, а във входа са намерени 4; първото излишно е на "
+       "ред 5. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не е "
+       "решена."},
+      {"OneEquation", 2, "x + y = 1", TextSource::Paste(),
+       "Очакват се 2 уравнения, по едно на ред, а в поставения текст е намерено 1; то е на ред 1. "
+       "Оставете точно 2 уравнения, всяко на свой ред, и поставете текста отново." +
+           kUnchanged},
+      {"NoEquals", 2, "x + y = 1\nx - y 2", TextSource::Paste(),
+       "В поставения текст, на ред 2: „\u2068x - y 2\u2069“ не е уравнение, защото в него няма "
+       "знак „=“. Очаква се уравнение, например 2x - y = 3. Допишете знака „=“ и поставете "
+       "текста отново." +
+           kUnchanged},
+      {"Empty", 2, " \n", TextSource::StandardInput(),
+       "Входът е празен: в него няма нито числа, нито уравнения. Очакват се 2 уравнения, по едно "
+       "на ред, или 6 числа. Подайте системата и опитайте отново. Системата не е решена."},
+      {"TooLong", 2, Padded("1", kMaxPastedCharacters + 1), TextSource::Paste(),
+       "Поставеният текст е твърде дълъг: позволени са най-много 131072 знака. Оставете в него "
+       "само системата и поставете текста отново." +
+           kUnchanged},
+      {"EntryTooLong", 2, "1 2 3 4 5 " + LongNumber(kMaxEntryCharacters + 1), TextSource::Paste(),
+       "В поставения текст, в клетка № 6 (ред 1, колона 6): коефициентът a23 е твърде дълъг "
+       "(позволени са най-много 10000 знака). Запишете го с по-малко цифри и поставете текста "
+       "отново." +
+           kUnchanged},
+      // A quote is cut at a readable length, whatever bytes were given.
+      {"InvalidBytesQuoted", 2, Repeated("\xFF", 100'000), TextSource::Paste(),
+       "В поставения текст, в клетка № 1 (ред 1, колона 1): „\u2068" + Repeated("\uFFFD", 40) +
+           "…\u2069“ не е число. Очаква се число, например 2,5 или -3/4. Поправете клетката и "
+           "поставете текста отново." +
+           kUnchanged},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadSystem(c.text, c.n, c.source).refusal, c.refusal);
+  }
+}
+
+// Every kind of refusal is worded for every source, in sentences that say what nothing changed.
+TEST(ReadSystemTest, EveryKindIsWordedForEverySource) {
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.name);
+    for (const TextSource& source :
+         {TextSource::Paste(), TextSource::StandardInput(), TextSource::File("a.txt")}) {
+      const std::string text = ReadSystem(c.text, c.n, source).refusal;
+      const bool pasted = source.kind == TextSource::Kind::kPaste;
+      EXPECT_EQ(text.find("постав") != std::string::npos, pasted) << text;
+      EXPECT_EQ(text.find("a.txt") != std::string::npos, source.kind == TextSource::Kind::kFile)
+          << text;
+      EXPECT_TRUE(text.ends_with(source.kind == TextSource::Kind::kStandardInput
+                                     ? ". Системата не е решена."
+                                     : ". Коефициентите не са променени."))
+          << text;
+    }
   }
 }
 

@@ -47,6 +47,10 @@ const RoundTripCase kCases[] = {
     {"SignsAndBlanksAsTyped", 2, {" +3 ", "\t\u22124", "\u00A0-2,5", " -1 ", "+0", " \u22120 "}},
     {"OnesAndMinusOnes", 3, {"1", "-1", "+1", "\u22121", "1,0", "-1e0", "1", "1",
                              "-1", "-1", "-1", "-1"}},
+    // The fuzz target found the written "1/2x" read as 1 times the unknown "/2x".
+    {"FractionEntriesWrittenBeforeTheirUnknown", 2,
+     {"1/2", "-3/4", "7572324554347/0912461317493580281734466552734375e-308", "1 / 3",
+      "+2/3", "\u22121,5/2"}},
 };
 // clang-format on
 

@@ -94,49 +94,40 @@ TEST(AnswerTextTest, WritesWhatTheWindowShows) {
   }
 }
 
-// A copied system with a word in it, pasted back, is refused by that word.
+// A copied system with a word in it, pasted back, is refused by that word, where it stands.
 TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
+  using enum RefusalKind;
   const struct {
     const char* name;
     EntryTexts entries;
-    const char* refusal;
+    RefusalKind kind;
+    TextPlace place;
+    const char* found;
   } kCases[] = {
-      {"Word",
-       {"1", "abc", "1", "1", "1", "1"},
-       "На ред 1 коефициентът не е число: „\u2068abc\u2069“."},
-      {"CancelledPrompt",
-       {"1", "1", "1", "", "1", "1"},
-       "На ред 2 коефициентът не е число: „\u2068?\u2069“."},
-      {"TwoSeparators",
-       {"1,2,3", "1", "1", "1", "1", "1"},
-       "На ред 1 коефициентът не е число: „\u20681,2,3\u2069“."},
-      {"BeyondTheRange",
-       {"1", "1", "1", "1", "-1e400", "1"},
-       "На ред 2 числото е твърде голямо по абсолютна стойност: „\u2068-1e400\u2069“."},
-      {"WordWithASign",
-       {"1", "\u2212abc", "1", "1", "1", "1"},
-       "На ред 1 коефициентът не е число: „\u2068-abc\u2069“."},
-      {"CancelledConstant",
-       {"1", "1", "", "1", "1", "1"},
-       "На ред 1 дясната страна не е едно число: „\u2068?\u2069“."},
-      {"SignApartFromItsNumber",
-       {"- 1", "1", "1", "1", "1", "1"},
-       "На ред 1 коефициентът не е число: „\u2068-1?\u2069“."},
+      {"Word", {"1", "abc", "1", "1", "1", "1"}, kNotANumber, {1, 5, 0}, "abc"},
+      {"CancelledPrompt", {"1", "1", "1", "", "1", "1"}, kNotANumber, {2, 1, 0}, "?"},
+      {"TwoSeparators", {"1,2,3", "1", "1", "1", "1", "1"}, kNotANumber, {1, 1, 0}, "1,2,3"},
+      {"BeyondTheRange", {"1", "1", "1", "1", "-1e400", "1"}, kNumberTooLarge, {2, 5, 0}, "-1e400"},
+      {"WordWithASign", {"1", "\u2212abc", "1", "1", "1", "1"}, kNotANumber, {1, 5, 0}, "-abc"},
+      {"CancelledConstant", {"1", "1", "", "1", "1", "1"}, kForeignUnknown, {1, 9, 0}, "?"},
+      {"SignApartFromItsNumber", {"- 1", "1", "1", "1", "1", "1"}, kNotANumber, {1, 3, 0}, "-1?"},
       {"ConstantWithASignApart",
        {"1", "1", "1", "1", "1", "- 3"},
-       "На ред 2 дясната страна не е едно число: „\u2068- 3?\u2069“."},
-      {"TermsForACoefficient",
-       {"1", "1", "1", "2y + 3", "0", "1"},
-       "На ред 2 коефициентът не е число: „\u20683?\u2069“."},
-      {"WordForAConstant",
-       {"1", "1", "1", "1", "1", "inf"},
-       "На ред 2 дясната страна не е едно число: „\u2068inf\u2069“."},
+       kForeignUnknown,
+       {2, 12, 0},
+       "?"},
+      {"TermsForACoefficient", {"1", "1", "1", "2y + 3", "0", "1"}, kNotANumber, {2, 6, 0}, "3?"},
+      {"WordForAConstant", {"1", "1", "1", "1", "1", "inf"}, kForeignUnknown, {2, 9, 0}, "inf"},
+      {"LineBreakOfAnotherKind", {"1", "\v2", "1", "1", "1", "1"}, kNotANumber, {1, 6, 0}, "2?"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string text = SystemText(CoefficientStore::FromTexts(2, c.entries));
     const PastedSystem system = ReadSystem(text, 2);
-    EXPECT_EQ(system.refusal, c.refusal) << text;
+    ASSERT_FALSE(system.Accepted()) << text;
+    EXPECT_EQ(system.reason->kind, c.kind) << text << system.refusal;
+    EXPECT_EQ(system.reason->place, c.place) << text << system.refusal;
+    EXPECT_EQ(system.reason->found, c.found) << text;
   }
 }
 

@@ -54,7 +54,7 @@ def main():
         window.press("solve_button")
         alert = program.dialog("the failure report", pyatspi.ROLE_ALERT)
         report = " ".join(n.name for n in walk(alert) if n.getRole() == pyatspi.ROLE_LABEL)
-        if alert.name != "Грешка" or failing_entry not in report:
+        if alert.name != "ГРЕШКА:" or failing_entry not in report:
             fail("%s: report %r titled %r" % (name, report, alert.name))
         if name in QUOTED_AS_TYPED and "\u2068" + text + "\u2069" not in report:
             fail("%s: the report does not quote %r as typed: %r" % (name, text, report))

@@ -13,7 +13,7 @@ import pyatspi
 from drive import SYSTEMS, check_readable
 from harness import OK, Program, closed, fail, press, put_and_confirmed, wait_for, walk
 
-ERROR_TITLE = "Грешка"
+ERROR_TITLE = "ГРЕШКА:"
 WORD = "пет"  # "five", written out: no number
 
 

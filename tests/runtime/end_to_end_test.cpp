@@ -111,7 +111,7 @@ TEST_P(EndToEndTest, FailureIsReportedAndTheWindowGoesOn) {
   script_.AcceptMessage();
   Click(layout().solve_button);
   ASSERT_EQ(script_.seen.size(), 1);
-  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a12 е празен"))
+  EXPECT_TRUE(script_.seen[0].startsWith("ГРЕШКА:|Коефициентът a12 е празен"))
       << script_.seen[0].toStdString();
   EXPECT_EQ(Results(), Empty());
   ASSERT_NE(runtime().window(), nullptr);
@@ -155,7 +155,7 @@ TEST_P(EndToEndTest, EscapeAfterTypingLeavesTheEntryEmpty) {
   script_.AcceptMessage();
   Click(layout().solve_button);
   ASSERT_EQ(script_.seen.size(), 1);
-  EXPECT_TRUE(script_.seen[0].startsWith("Грешка|Коефициентът a11 е празен"))
+  EXPECT_TRUE(script_.seen[0].startsWith("ГРЕШКА:|Коефициентът a11 е празен"))
       << script_.seen[0].toStdString();
 }
 

@@ -179,7 +179,7 @@ TEST_P(FilesTest, ARefusedFileChangesNothing) {
   script_.ChooseFile(path).AcceptMessage();
   StandardKeys(QKeySequence::Open);
   EXPECT_TRUE(script_.seen.last().startsWith(
-      "ОТВАРЯНЕ:|Файлът „\u2068бележки.txt\u2069“ не е прочетен като система. "))
+      "ОТВАРЯНЕ:|Във файла „\u2068бележки.txt\u2069“, в клетка № 1 (ред 1, колона 1): "))
       << script_.seen.last().toStdString();
   script_.Cancel();
   StandardKeys(QKeySequence::Open);

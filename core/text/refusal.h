@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace solver {
+
+// Why a text was not read as a system, as data: the kind, the place and what stood there. The
+// wording (paste_refusals.h) is made from it for the text's source.
+enum class RefusalKind {
+  // The whole text.
+  kTooLong,  // count: the limit in characters
+  kEmpty,
+  // Either form: an entry longer than a prompt takes; name: the entry ("a23"), count: the limit.
+  kEntryTooLong,
+
+  // The numbers form, at a cell.
+  kCellCount,            // count: the numbers found; place: the first extra one, or the last
+  kCellNotANumber,       // found: the cell's text
+  kCellTooLarge,         // beyond the double range
+  kCellZeroDenominator,  // a fraction over zero
+
+  // The equations form, at a line (and a column where it is one place in it).
+  kEquationCount,        // count: the equations found; place: the first extra one, or the last
+  kNoEquals,             // found: the line
+  kManyEquals,           // found: the line; column: the second "="
+  kEmptyLeftSide,        // column: the "="
+  kEmptyRightSide,       // column: the "="
+  kNoUnknown,            // found: the line
+  kNotANumber,           // found: the number as it stood, with its term's minus
+  kNumberTooLarge,       // found: the number, with its term's minus
+  kZeroDenominator,      // found: the fraction or the unknown over zero
+  kForeignUnknown,       // found: the word where an unknown or a number was due
+  kSignWithoutTerm,      // found: the sign
+  kTimesWithoutNumber,   // found: the multiplication sign
+  kTimesWithoutUnknown,  // found: the number and the multiplication sign
+  kSlashWithoutNumber,   // found: what stood around the "/"
+  kMissingOperator,      // name: the term before; found: what followed it
+  kSumTooLarge,          // name: the unknown, or empty for the constant term; found: the sum
+  kSumTooPrecise,        // name: as above; the sum, a fraction whose parts a number cannot hold
+};
+
+// Where in the text: a line and a column, or a cell. Lines are numbered as they stand in the
+// text, blank lines counted, from 1; columns count characters (an invisible mark too) from 1.
+struct TextPlace {
+  std::size_t line = 0;    // 0: the whole text
+  std::size_t column = 0;  // 0: the whole line
+  std::size_t cell = 0;    // the cell's number among the system's numbers, from 1; 0: no cell
+  bool operator==(const TextPlace&) const = default;
+};
+
+struct Refusal {
+  RefusalKind kind = RefusalKind::kEmpty;
+  TextPlace place;
+  std::string found;
+  std::string name;
+  std::size_t count = 0;
+};
+
+}  // namespace solver

@@ -1,0 +1,118 @@
+// Systems as they come when copied from textbooks, web pages, word processors, PDF files and
+// spreadsheets (tests/data/pastes): each gives the system written beside it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/text/system_reader.h"
+
+namespace solver {
+namespace {
+
+struct PasteCase {
+  std::string name;
+  int n = 0;
+  std::string text;
+  std::vector<std::string> entries;
+};
+
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// \t, \r, \\ and \u{XXXX}, as the corpus writes what cannot be seen.
+std::string Unescaped(const std::string& line) {
+  std::string out;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] != '\\' || at + 1 == line.size()) {
+      out += line[at];
+      continue;
+    }
+    const char next = line[++at];
+    if (next == 't') {
+      out += '\t';
+    } else if (next == 'r') {
+      out += '\r';
+    } else if (next == 'u' && at + 1 < line.size() && line[at + 1] == '{') {
+      const std::size_t close = line.find('}', at);
+      const auto code = std::stoul(line.substr(at + 2, close - at - 2), nullptr, 16);
+      AppendUtf8(static_cast<char32_t>(code), out);
+      at = close;
+    } else {
+      out += next;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Row(const std::string& line) {
+  std::vector<std::string> entries;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = line.find(" | ", start);
+    entries.push_back(Unescaped(line.substr(start, bar - start)));
+    if (bar == std::string::npos) return entries;
+    start = bar + 3;
+  }
+}
+
+std::vector<PasteCase> Corpus() {
+  std::ifstream file(SOLVER_TESTDATA_DIR "/pastes/pastes.txt");
+  std::vector<PasteCase> cases;
+  enum { kOutside, kText, kSystem } part = kOutside;
+  std::vector<std::string> text_lines;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("== ")) {
+      cases.push_back({line.substr(3, line.find(':') - 3), 0, "", {}});
+      part = kOutside;
+    } else if (line.starts_with("n ") && part == kOutside && !cases.empty()) {
+      cases.back().n = std::stoi(line.substr(2));
+    } else if (line == "--- text") {
+      part = kText;
+      text_lines.clear();
+    } else if (line == "--- system") {
+      part = kSystem;
+      for (std::size_t k = 0; k < text_lines.size(); ++k) {
+        if (k > 0) cases.back().text += '\n';
+        cases.back().text += Unescaped(text_lines[k]);
+      }
+    } else if (part == kText) {
+      text_lines.push_back(line);
+    } else if (part == kSystem && !line.empty()) {
+      for (std::string& entry : Row(line)) cases.back().entries.push_back(std::move(entry));
+    }
+  }
+  return cases;
+}
+
+TEST(PasteCorpusTest, EveryPasteGivesItsSystem) {
+  const std::vector<PasteCase> cases = Corpus();
+  ASSERT_FALSE(cases.empty()) << "no corpus at " SOLVER_TESTDATA_DIR "/pastes/pastes.txt";
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.entries.size(), static_cast<std::size_t>(c.n * (c.n + 1)));
+    const PastedSystem system = ReadSystem(c.text, c.n);
+    EXPECT_TRUE(system.Accepted()) << system.refusal;
+    EXPECT_EQ(system.entries, c.entries);
+  }
+}
+
+}  // namespace
+}  // namespace solver
