@@ -1,7 +1,5 @@
 #include "core/exact/rational_text.h"
 
-#include <map>
-
 namespace solver {
 namespace {
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,9 +59,6 @@ class PromptPlaceTest : public testing::ProgramWindowTest {
 
 // Every prompt of the entry run, and the one that changes an entry.
 TEST_P(PromptPlaceTest, PromptsLeaveTheEntryAskedForInSight) {
-  std::printf("scale %s, screen %dx%d\n", qgetenv("QT_SCALE_FACTOR").constData(),
-              runtime().window()->screen()->availableGeometry().width(),
-              runtime().window()->screen()->availableGeometry().height());
   int row = 1;
   int column = 1;
   script_.on_prompt = [&] {
