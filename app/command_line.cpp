@@ -124,7 +124,7 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
   const std::optional<std::uint64_t> count =
       WholeNumber(rest.front(), 1, static_cast<std::uint64_t>(kMaxWorksheetSystems));
   if (!count) {
-    return refuse("броят системи е цяло число " + range + ", а е даден „" + rest.front() + "“");
+    return refuse("броят системи е цяло число " + range + ", а е даден " + Quoted(rest.front()));
   }
   command.worksheet.count = static_cast<int>(*count);
   bool output_given = false;
@@ -137,24 +137,24 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
       name.resize(equals);
     }
     if (name != "--kind" && name != "--seed" && name != "--title" && name != "--output") {
-      if (name.starts_with("-")) return refuse("непозната опция „" + name + "“");
-      return refuse("неочакван аргумент „" + name + "“");
+      if (name.starts_with("-")) return refuse("непозната опция " + Quoted(name));
+      return refuse("неочакван аргумент " + Quoted(name));
     }
     if (!value) {
-      if (k + 1 == rest.size()) return refuse("опцията „" + name + "“ иска стойност");
+      if (k + 1 == rest.size()) return refuse("опцията " + Quoted(name) + " иска стойност");
       value = rest[++k];
     }
     if (name == "--kind") {
       const std::optional<ExerciseKind> kind = KindNamed(*value);
       if (!kind) {
-        return refuse("непознат вид задачи „" + *value + "“: видовете са " + KindNames());
+        return refuse("непознат вид задачи " + Quoted(*value) + ": видовете са " + KindNames());
       }
       command.worksheet.kind = *kind;
     } else if (name == "--seed") {
       const std::optional<std::uint64_t> seed = WholeNumber(*value, 0, UINT32_MAX);
       if (!seed) {
         return refuse("номерът на листа (--seed) е цяло число от 0 до " +
-                      std::to_string(UINT32_MAX) + ", а е даден „" + *value + "“");
+                      std::to_string(UINT32_MAX) + ", а е даден " + Quoted(*value));
       }
       command.worksheet.seed = static_cast<std::uint32_t>(*seed);
       command.seed_given = true;
@@ -249,11 +249,6 @@ std::string OutputLostText(const ProgramInfo& program, bool answer) {
 
 std::string InputUnreadableText(const ProgramInfo& program) {
   return program.name + ": стандартният вход не може да се прочете\n";
-}
-
-std::string WorksheetNotWrittenText(const ProgramInfo& program, const std::string& path,
-                                    const std::string& reason) {
-  return program.name + ": работният лист не може да се запише в „" + path + "“: " + reason + "\n";
 }
 
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program) {

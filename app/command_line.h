@@ -56,9 +56,6 @@ SolveArguments SolveArgumentsOf(std::size_t count, int n);
 // answer of a solve, or the help or the version), and when standard input cannot be read.
 std::string OutputLostText(const ProgramInfo& program, bool answer);
 std::string InputUnreadableText(const ProgramInfo& program);
-// ... and when a worksheet's file cannot be written, with the system's reason.
-std::string WorksheetNotWrittenText(const ProgramInfo& program, const std::string& path,
-                                    const std::string& reason);
 
 // What the program says when its window cannot open.
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program);

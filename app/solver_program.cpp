@@ -64,25 +64,27 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
   const runtime::FileBytes file =
       runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
-  // Said on a terminal: without the isolates of the quotes (TerminalText).
+  // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
+  // says it, without the program's name, as a refusal of the file's text is.
   if (file.problem != FileProblem::kNone) {
-    return {1, "", TerminalText(program.name + ": " + OpenProblemText(path, file.problem)) + "\n"};
+    return {1, "", TerminalText(OpenProblemText(path, file.problem)) + "\n"};
   }
-  const PastedSystem read = ReadSystemFile(file.bytes.toStdString(), path, program.n);
+  const PastedSystem read =
+      ReadSystemFile(file.bytes.toStdString(), path, program.n, TextSource::Reader::kCommandLine);
   if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
   return SolveEntries(read.entries, program.n, mode);
 }
 
 // A worksheet from the command line, with no window and no display: exit 0 once the file is in
-// place, else 1, said on standard error.
+// place, else 1, said on standard error as the window's box says it.
 int WriteWorksheet(const CommandLine& command, const ProgramInfo& program, int n) {
   WorksheetRequest request = command.worksheet;
   request.n = n;
   if (!command.seed_given) request.seed = FreshSeed();
-  const std::optional<std::string> error =
-      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output);
-  if (!error) return 0;
-  std::cerr << WorksheetNotWrittenText(program, command.output, *error) << std::flush;
+  const FileProblem problem =
+      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
+  if (problem == FileProblem::kNone) return 0;
+  std::cerr << TerminalText(WorksheetProblemText(command.output, problem)) << "\n" << std::flush;
   return 1;
 }
 

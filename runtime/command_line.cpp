@@ -99,14 +99,25 @@ void FindValueMistake(const QStringList& options, QtCommandLine& read) {
 QtCommandLine ReadQtCommandLine(const std::vector<std::string>& arguments,
                                 const std::vector<std::string_view>& stops) {
   QtCommandLine read;
-  const auto stopped_at =
-      std::find_if(arguments.begin(), arguments.end(), [&stops](const std::string& argument) {
-        return std::find(stops.begin(), stops.end(), argument) != stops.end();
-      });
+  // A stop given as "--stop=value" is "--stop value", as the program's other options take it.
+  const auto stop_of = [&stops](std::string_view argument) -> std::optional<std::string_view> {
+    for (std::string_view stop : stops) {
+      if (argument == stop || (argument.starts_with(stop) && argument.size() > stop.size() &&
+                               argument[stop.size()] == '=')) {
+        return stop;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto stopped_at = std::find_if(
+      arguments.begin(), arguments.end(),
+      [&stop_of](const std::string& argument) { return stop_of(argument).has_value(); });
   read.stopped = stopped_at != arguments.end();
   if (read.stopped) {
-    read.stop = *stopped_at;
-    read.rest.assign(stopped_at + 1, arguments.end());
+    read.stop = *stop_of(*stopped_at);
+    if (stopped_at->size() > read.stop.size())
+      read.rest.push_back(stopped_at->substr(read.stop.size() + 1));
+    read.rest.insert(read.rest.end(), stopped_at + 1, arguments.end());
   }
   QStringList options;
   for (auto argument = arguments.begin(); argument != stopped_at; ++argument) {

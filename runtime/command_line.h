@@ -11,7 +11,7 @@ namespace solver::runtime {
 // A program's command line as Qt reads options: -platform and -display are handed on to Qt, Qt's
 // other options are accepted and dropped, and -h/--help and --version are the program's, as are
 // the arguments that are no option. Every argument after the first of `stops` (a program's own
-// options, "--solve") is the program's, as given.
+// options, "--solve") is the program's, as given; "--solve=value" is "--solve value".
 struct QtCommandLine {
   DisplayOptions display;
   bool help = false;

@@ -13,8 +13,4 @@ inline constexpr const char* kClose = "Затвори";
 inline constexpr const char* kTooLong =
     "Полето приема най-много %1 знака: последното въведено не е прието.";
 
-// Why a file is not written over: it is a device, a pipe or a folder, which writing a temporary
-// file beside it and renaming that over it would replace.
-inline constexpr const char* kNotAFile = "това не е обикновен файл";
-
 }  // namespace solver::runtime::dialog_texts

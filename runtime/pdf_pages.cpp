@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QStringList>
 
+#include "runtime/text_files.h"
+
 namespace solver::runtime {
 namespace {
 
@@ -69,34 +71,42 @@ void PdfPages::NewPage() {
   ++page_;
 }
 
-bool PdfPages::Finish(QString* error) {
-  if (!IsOpen()) {
-    if (error != nullptr) *error = file_.errorString();
-    return false;
-  }
+bool PdfPages::Finish() {
+  if (!IsOpen()) return false;
   DrawFooter();
   painter_->end();
   painter_.reset();
   writer_.reset();
   // Flushed and checked before the commit: QSaveFile would rename a file whose last buffered
   // bytes a full disk refused as it closed.
-  if (!file_.flush() || !file_.commit()) {
-    if (error != nullptr) *error = file_.errorString();
-    return false;
-  }
-  return true;
+  return file_.flush() && file_.commit();
 }
 
-bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
-                  QFileDevice::FileError* kind) {
+FileProblem WritePdfFile(const QString& path, const QString& title, const QString& footer_note,
+                         const std::function<void(PdfPages&)>& draw) {
+  // PdfPages renames a finished file over the old one: a device (/dev/full), a pipe or a folder
+  // would be replaced, where the user can write beside it, rather than written to.
+  if (const FileProblem problem = ReplaceableFile(path); problem != FileProblem::kNone) {
+    return problem;
+  }
   PdfPages pages(path, title);
+  pages.SetFooterNote(footer_note);
   if (pages.IsOpen()) {
+    pages.Painter().setPen(Qt::black);
+    draw(pages);
+  }
+  if (pages.Finish()) return FileProblem::kNone;
+  // The size of a PDF is not known before it is written: a page's worth stands for it.
+  return WriteProblem(path, 64 * 1024, pages.FileError());
+}
+
+FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text) {
+  return WritePdfFile(path, title, {}, [&text](PdfPages& pages) {
     QPainter& painter = pages.Painter();
     const QRectF body = pages.Body();
     const QFont font = PdfPages::Font(PdfPages::Face::kMono, 9);
     const QFontMetricsF metrics(font, painter.device());
     painter.setFont(font);
-    painter.setPen(Qt::black);
     const double line_height = metrics.lineSpacing();
     // Every character of the face is as wide as the others.
     const auto per_line = std::max<qsizetype>(
@@ -115,10 +125,7 @@ bool WriteTextPdf(const QString& path, const QString& title, const QString& text
         y += line_height;
       }
     }
-  }
-  const bool written = pages.Finish(error);
-  if (kind != nullptr) *kind = pages.FileError();
-  return written;
+  });
 }
 
 }  // namespace solver::runtime

@@ -6,7 +6,10 @@
 #include <QRectF>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "core/text/file_problem.h"
 
 namespace solver::runtime {
 
@@ -38,9 +41,9 @@ class PdfPages {
   void NewPage();
   int PageCount() const { return page_; }
 
-  // Ends the last page and puts the file in place; false, with why in `error` and the old file
-  // as it was, when it cannot be written.
-  bool Finish(QString* error);
+  // Ends the last page and puts the file in place; false, with the old file as it was, when it
+  // cannot be written.
+  bool Finish();
   // Qt's kind of the failure, once Finish failed (a full disk is a ResourceError where Qt tells).
   QFileDevice::FileError FileError() const { return file_.error(); }
 
@@ -54,10 +57,14 @@ class PdfPages {
   int page_ = 1;
 };
 
+// A document that `draw` draws on PdfPages (the title in its properties, the note in each
+// footer), written as WriteFileAtomically writes a file: a device, a pipe or a folder is never
+// written over. kNone, or why the file was not written.
+FileProblem WritePdfFile(const QString& path, const QString& title, const QString& footer_note,
+                         const std::function<void(PdfPages&)>& draw);
+
 // Lines of text in the fixed-pitch face, as many to a page as fit, each too long for a page
-// broken at its width; a title line heads the first page. False with why in `error` (and Qt's
-// kind of failure in `kind`, where given) when the file cannot be written.
-bool WriteTextPdf(const QString& path, const QString& title, const QString& text, QString* error,
-                  QFileDevice::FileError* kind = nullptr);
+// broken at its width, written as WritePdfFile writes.
+FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text);
 
 }  // namespace solver::runtime

@@ -23,10 +23,6 @@ namespace {
 // A clipboard's owner answers at once, or has hung: Qt itself gives up after 5 s per request.
 constexpr std::chrono::milliseconds kClipboardPatience{2000};
 
-}  // namespace
-
-namespace {
-
 // A label of the window by its name; a name the window does not have refuses the call.
 FittedLabel& LabelOf(BuiltForm& form, std::string_view label) {
   const auto found = form.labels.find(label);
@@ -34,6 +30,12 @@ FittedLabel& LabelOf(BuiltForm& form, std::string_view label) {
     throw Failure::RefusedCall(std::string(label));
   }
   return *found->second;
+}
+
+QStringList Filters(const std::vector<std::string_view>& filters) {
+  QStringList list;
+  for (std::string_view filter : filters) list << ToQString(filter);
+  return list;
 }
 
 }  // namespace
@@ -119,16 +121,6 @@ QWidget* QtFormServices::DialogParent() const {
 
 void QtFormServices::Remember(const QString& path) { folder_ = QFileInfo(path).absolutePath(); }
 
-namespace {
-
-QStringList Filters(const std::vector<std::string_view>& filters) {
-  QStringList list;
-  for (std::string_view filter : filters) list << ToQString(filter);
-  return list;
-}
-
-}  // namespace
-
 std::optional<std::string> QtFormServices::ChooseFileToOpen(
     std::string_view title, const std::vector<std::string_view>& filters) {
   const QString path = OpenFileDialog(DialogParent(), ToQString(title), Filters(filters), folder_);
@@ -169,28 +161,17 @@ FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view te
 FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view title,
                                      std::string_view text) {
   const QString name = ToQString(path);
-  if (const FileProblem problem = ReplaceableFile(name); problem != FileProblem::kNone) {
-    return problem;
-  }
-  QString error;
-  QFileDevice::FileError kind = QFileDevice::NoError;
-  if (WriteTextPdf(name, ToQString(title), ToQString(text), &error, &kind)) {
-    Remember(name);
-    return FileProblem::kNone;
-  }
-  // The size of a PDF is not known before it is written: a page's worth stands for it.
-  return WriteProblem(name, 64 * 1024, kind);
+  const FileProblem problem = WriteTextPdf(name, ToQString(title), ToQString(text));
+  if (problem == FileProblem::kNone) Remember(name);
+  return problem;
 }
 
 std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
   return WorksheetDialog(form_.Window(), question);
 }
 
-std::optional<std::string> QtFormServices::WriteWorksheet(const WorksheetContent& sheet,
-                                                          std::string_view path) {
-  QString error;
-  if (WriteWorksheetPdf(sheet, ToQString(path), &error)) return std::nullopt;
-  return ToUtf8(error);
+FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
+  return WriteWorksheetPdf(sheet, ToQString(path));
 }
 
 }  // namespace solver::runtime

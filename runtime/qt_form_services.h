@@ -46,8 +46,7 @@ class QtFormServices final : public FormServices {
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override;
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
-  std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
-                                            std::string_view path) override;
+  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }

@@ -40,7 +40,7 @@ FileProblem WriteProblem(const QString& path, qint64 size, QFileDevice::FileErro
 FileProblem ReplaceableFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists() || info.isFile()) return FileProblem::kNone;
-  return info.isDir() ? FileProblem::kFolder : FileProblem::kOther;
+  return info.isDir() ? FileProblem::kFolder : FileProblem::kNotAFile;
 }
 
 FileProblem WriteFileAtomically(const QString& path, const QByteArray& bytes) {

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include "runtime/dialog_texts.h"
 #include "runtime/dialogs.h"
@@ -20,6 +20,8 @@
 namespace solver::runtime {
 namespace {
 
+// A name without a folder, in the user's documents folder (or, where there is none, the home
+// folder); a whole path as it is.
 QString WholePath(const QString& path) {
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -47,8 +49,10 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   file->setObjectName(kWorksheetFileName);
   auto* browse = new QPushButton(ToQString(question.browse), &dialog);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file, &question] {
-    const QString chosen = QFileDialog::getSaveFileName(
-        &dialog, ToQString(question.title), file->text(), QStringLiteral("PDF (*.pdf)"));
+    QStringList filters;
+    for (const std::string& filter : question.file_filters) filters << ToQString(filter);
+    const QString chosen =
+        SaveFileDialog(&dialog, ToQString(question.title), filters, WholePath(file->text()));
     if (!chosen.isEmpty()) file->setText(chosen);
   });
 
@@ -82,8 +86,10 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   count->setFocus();
   count->selectAll();
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
+  // A name typed without a folder goes where the dialog opened, not where the program was
+  // started, which the user cannot see.
   return WorksheetChoice{count->value(), static_cast<std::size_t>(kind->currentIndex()),
-                         ToUtf8(title->text()), ToUtf8(file->text().trimmed())};
+                         ToUtf8(title->text()), ToUtf8(WholePath(file->text().trimmed()))};
 }
 
 }  // namespace solver::runtime

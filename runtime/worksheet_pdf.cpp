@@ -1,13 +1,11 @@
 #include "runtime/worksheet_pdf.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <algorithm>
 #include <vector>
 
-#include "runtime/dialog_texts.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 
@@ -208,37 +206,24 @@ void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-bool WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path, QString* error) {
-  // PdfPages renames a finished file over the old one: a device (/dev/full), a pipe or a folder
-  // would be replaced, where the user can write beside it, rather than written to.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isFile()) {
-    if (error != nullptr) *error = QString::fromUtf8(dialog_texts::kNotAFile);
-    return false;
-  }
-  PdfPages pages(path, ToQString(sheet.title));
-  pages.SetFooterNote(ToQString(sheet.footer_note));
-  if (pages.IsOpen()) {
-    pages.Painter().setPen(Qt::black);
-    SheetPainter(pages, sheet).Draw();
-  }
-  return pages.Finish(error);
+FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path) {
+  return WritePdfFile(path, ToQString(sheet.title), ToQString(sheet.footer_note),
+                      [&sheet](PdfPages& pages) { SheetPainter(pages, sheet).Draw(); });
 }
 
-std::optional<std::string> WriteWorksheetPdfWithoutDisplay(const WorksheetContent& sheet,
-                                                           std::string_view path) {
-  // The platform named on Qt's own command line goes before QT_QPA_PLATFORM.
-  char program[] = "solver";
+FileProblem WriteWorksheetPdfWithoutDisplay(const WorksheetContent& sheet, std::string_view path,
+                                            std::string_view program) {
+  // The platform named on Qt's own command line goes before QT_QPA_PLATFORM; the program's name
+  // comes first, for what is said on standard error.
+  std::string name(program);
   char option[] = "-platform";
   char platform[] = "offscreen";
-  char* argv[] = {program, option, platform, nullptr};
+  char* argv[] = {name.data(), option, platform, nullptr};
   int argc = 3;
   quieted = qInstallMessageHandler(DropStartMessage);
   QGuiApplication application(argc, argv);
   qInstallMessageHandler(quieted);
-  QString error;
-  if (WriteWorksheetPdf(sheet, ToQString(path), &error)) return std::nullopt;
-  return ToUtf8(error);
+  return WriteWorksheetPdf(sheet, ToQString(path));
 }
 
 }  // namespace solver::runtime

@@ -191,9 +191,9 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
   for (const Cell& cell : cells) {
     if (const std::optional<Failure> failure = NumberFailure(cell.text)) {
       const RefusalKind kind =
-          failure->kind() == FailureKind::kOverflow              ? RefusalKind::kCellTooLarge
-          : failure->text_fault() == TextFault::kZeroDenominator ? RefusalKind::kCellZeroDenominator
-                                                                 : RefusalKind::kCellNotANumber;
+          failure->kind() == FailureKind::kOverflow              ? RefusalKind::kNumberTooLarge
+          : failure->text_fault() == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
+                                                                 : RefusalKind::kNotANumber;
       return Refused({kind, cell.place, cell.text, {}, 0}, first_line);
     }
   }

@@ -6,11 +6,12 @@ namespace solver {
 // user are in file_text.h.
 enum class FileProblem {
   kNone,
-  kMissing,  // no such file, or no such folder to write it in
-  kFolder,   // the name is a folder's
-  kDenied,   // not allowed: no permission, or a read-only disk
-  kNoSpace,  // the disk is full
-  kOther,    // anything else the system reports
+  kMissing,   // no such file, or no such folder to write it in
+  kFolder,    // the name is a folder's
+  kNotAFile,  // a device or a pipe, which a write does not replace (it would replace the device)
+  kDenied,    // not allowed: no permission, or a read-only disk
+  kNoSpace,   // the disk is full
+  kOther,     // anything else the system reports
 };
 
 }  // namespace solver

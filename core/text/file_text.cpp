@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/wording.h"
 
 namespace solver {
 namespace {
@@ -10,6 +12,26 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string TheFile(std::string_view path) { return "Файлът " + QuotedText(FileName(path)); }
+
+// Why a write failed, as a sentence's end: ": папката му не съществува." or ".".
+std::string WriteReason(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::kMissing:
+      return ": папката му не съществува.";
+    case FileProblem::kFolder:
+      return ": това име е на папка.";
+    case FileProblem::kNotAFile:
+      return ": това не е обикновен файл.";
+    case FileProblem::kDenied:
+      return ": в тази папка не може да се пише.";
+    case FileProblem::kNoSpace:
+      return ": на диска няма място.";
+    case FileProblem::kNone:
+    case FileProblem::kOther:
+      break;
+  }
+  return ".";
+}
 
 }  // namespace
 
@@ -19,9 +41,10 @@ std::string FileName(std::string_view path) {
 }
 
 // The reader's refusal speaks of the file by its name.
-PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n) {
+PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
+                            TextSource::Reader reader) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  return ReadSystem(text, n, TextSource::File(FileName(path)));
+  return ReadSystem(text, n, TextSource::File(FileName(path), reader));
 }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
@@ -33,6 +56,7 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
     case FileProblem::kDenied:
       return TheFile(path) + " не може да се отвори: нямате право да го четете.";
     case FileProblem::kNone:
+    case FileProblem::kNotAFile:
     case FileProblem::kNoSpace:
     case FileProblem::kOther:
       break;
@@ -42,26 +66,12 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
 
 // A failed write changes nothing, and says so: the one worry after it is the old file.
 std::string SaveProblemText(std::string_view path, FileProblem problem) {
-  std::string why;
-  switch (problem) {
-    case FileProblem::kMissing:
-      why = ": папката му не съществува.";
-      break;
-    case FileProblem::kFolder:
-      why = ": това име е на папка.";
-      break;
-    case FileProblem::kDenied:
-      why = ": в тази папка не може да се пише.";
-      break;
-    case FileProblem::kNoSpace:
-      why = ": на диска няма място.";
-      break;
-    case FileProblem::kNone:
-    case FileProblem::kOther:
-      why = ".";
-      break;
-  }
-  return TheFile(path) + " не е записан" + why + " Нищо не е променено.";
+  return TheFile(path) + " не е записан" + WriteReason(problem) + " Нищо не е променено.";
+}
+
+// The whole path: a quotation cut short would not say where the sheet was to go.
+std::string WorksheetProblemText(std::string_view path, FileProblem problem) {
+  return Fill(messages::kWorksheetNotSaved, QuotedPath(path)) + WriteReason(problem);
 }
 
 }  // namespace solver

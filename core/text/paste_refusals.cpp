@@ -42,6 +42,10 @@ SourceWords WordsFor(const TextSource& source) {
               "в отделни аргументи"};
     case TextSource::Kind::kFile: {
       const std::string name = QuotedText(source.file_name);
+      if (source.reader == TextSource::Reader::kCommandLine) {
+        return {"Файлът " + name, "Във файла " + name, "във файла " + name,
+                "Запишете",       "опитайте отново",   "Системата не е решена."};
+      }
       return {"Файлът " + name, "Във файла " + name,     "във файла " + name,
               "Запишете",       "отворете файла отново", "Коефициентите не са променени."};
     }
@@ -87,6 +91,11 @@ std::string Found(const SourceWords& words, const Refusal& refusal, std::size_t 
   return text + (found == 1 ? "; то е " : "; последното е ") + place + ".";
 }
 
+// What to mend: a cell is mended whole; in a line, `what` of it.
+std::string Mend(const TextPlace& place, const char* what) {
+  return std::string("Поправете ") + (place.cell > 0 ? "клетката" : what);
+}
+
 // "коефициентът пред x, изчислен от членовете на реда,"
 std::string Computed(const Refusal& r, const SourceWords& words) {
   return (r.name.empty() ? "свободният член, изчислен от числата на "
@@ -102,6 +111,11 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
     case RefusalKind::kTooLong:
       return words.subject + " е твърде дълъг: позволени са най-много " + Count(r.count) +
              " знака. Оставете в него само системата и " + again + ".";
+    case RefusalKind::kUtf16:
+      return words.subject +
+             " е в кодиране UTF-16, а програмата чете текст в UTF-8. Запишете го в UTF-8 (в "
+             "текстовия редактор: „Запиши като“, кодиране UTF-8) и " +
+             again + ".";
     case RefusalKind::kEmpty:
       return words.subject + " е празен: в него няма нито числа, нито уравнения. Очакват се " +
              Count(static_cast<std::size_t>(n)) + " уравнения, по едно " + words.each_line +
@@ -115,17 +129,6 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              Count(static_cast<std::size_t>(n + 1)) + " за всяко от " + TheEquations(n) + "), " +
              Found(words, r, expected, true) + " Оставете точно " + Count(expected) +
              " числа, ред по ред, със свободния член последен във всеки ред, и " + again + ".";
-    case RefusalKind::kCellNotANumber:
-      return Where(words, r.place) + found + " не е число. " + kSampleNumber +
-             " Поправете клетката и " + again + ".";
-    case RefusalKind::kCellTooLarge:
-      return Where(words, r.place) + "числото " + found +
-             " е твърде голямо по абсолютна стойност. " + kRange + " Поправете клетката и " +
-             again + ".";
-    case RefusalKind::kCellZeroDenominator:
-      return Where(words, r.place) + "в " + found +
-             " се дели на нула. Очаква се знаменател, различен от нула. Поправете клетката и " +
-             again + ".";
     case RefusalKind::kEquationCount:
       return "Очакват се " + Count(static_cast<std::size_t>(n)) + " уравнения, по едно " +
              words.each_line + ", " + Found(words, r, static_cast<std::size_t>(n), false) +
@@ -155,16 +158,16 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              " няма нито едно неизвестно. Очаква се уравнение с " + Unknowns(n) + ". Поправете " +
              words.the_line + " и " + again + ".";
     case RefusalKind::kNotANumber:
-      return Where(words, r.place) + found + " не е число. " + kSampleNumber +
-             " Поправете числото и " + again + ".";
+      return Where(words, r.place) + found + " не е число. " + kSampleNumber + " " +
+             Mend(r.place, "числото") + " и " + again + ".";
     case RefusalKind::kNumberTooLarge:
       return Where(words, r.place) + "числото " + found +
-             " е твърде голямо по абсолютна стойност. " + kRange + " Поправете числото и " + again +
-             ".";
+             " е твърде голямо по абсолютна стойност. " + kRange + " " + Mend(r.place, "числото") +
+             " и " + again + ".";
     case RefusalKind::kZeroDenominator:
       return Where(words, r.place) + "в " + found +
-             " се дели на нула. Очаква се знаменател, различен от нула. Поправете знаменателя и " +
-             again + ".";
+             " се дели на нула. Очаква се знаменател, различен от нула. " +
+             Mend(r.place, "знаменателя") + " и " + again + ".";
     case RefusalKind::kForeignUnknown:
       return Where(words, r.place) + found +
              " не е нито число, нито неизвестно на системата. Неизвестните са " + Unknowns(n) +

@@ -29,15 +29,12 @@ bool AppendControlPicture(char32_t code, std::string& quoted) {
   return false;
 }
 
-}  // namespace
-
 // Bytes that are no UTF-8 are quoted as U+FFFD: a message is always valid text, whatever was
-// pasted.
-std::string QuotedText(std::string_view text) {
+// pasted. At most `limit` characters, then "…" where there were more.
+std::string Quoted(std::string_view text, std::size_t limit) {
   std::string quoted(kOpen);
   std::size_t at = 0;
-  for (std::size_t characters = 0; at < text.size() && characters < kQuotedCharacters;
-       ++characters) {
+  for (std::size_t characters = 0; at < text.size() && characters < limit; ++characters) {
     const Utf8Step step = DecodeUtf8(text, at);
     if (!step.valid) {
       quoted += kReplacementCharacter;
@@ -49,6 +46,12 @@ std::string QuotedText(std::string_view text) {
   if (at < text.size()) quoted += "…";
   return quoted + std::string(kClose);
 }
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) { return Quoted(text, kQuotedCharacters); }
+
+std::string QuotedPath(std::string_view path) { return Quoted(path, path.size()); }
 
 std::string TerminalText(std::string_view message) {
   std::string text;

@@ -11,6 +11,10 @@ namespace solver {
 // (ESC as ␛, a tab as ␉, DEL as ␡), so that none acts on the terminal or goes unseen.
 std::string QuotedText(std::string_view text);
 
+// A path where the whole of it is the point (where a file went, or was to go): quoted, isolated
+// and its control characters shown as QuotedText does, but never cut short.
+std::string QuotedPath(std::string_view path);
+
 // A message as a terminal or a log takes it: the isolates that guard its quotes on screen left
 // out (a terminal shows them as nothing, or as boxes, and a log keeps them unseen), and every
 // other invisible mark in it (a zero-width space, a direction mark a user typed) written as its

@@ -11,14 +11,18 @@ enum class RefusalKind {
   // The whole text.
   kTooLong,  // count: the limit in characters
   kEmpty,
+  kUtf16,  // UTF-16, by the byte-order mark it opens with, which some editors write
   // Either form: an entry longer than a prompt takes; name: the entry ("a23"), count: the limit.
   kEntryTooLong,
 
+  // Either form, at a cell or in a line (the place says which). found: the cell's text, or the
+  // number as it stood in its line, with its term's minus.
+  kNotANumber,
+  kNumberTooLarge,   // beyond the double range
+  kZeroDenominator,  // a fraction, or an unknown, over zero
+
   // The numbers form, at a cell.
-  kCellCount,            // count: the numbers found; place: the first extra one, or the last
-  kCellNotANumber,       // found: the cell's text
-  kCellTooLarge,         // beyond the double range
-  kCellZeroDenominator,  // a fraction over zero
+  kCellCount,  // count: the numbers found; place: the first extra one, or the last
 
   // The equations form, at a line (and a column where it is one place in it).
   kEquationCount,        // count: the equations found; place: the first extra one, or the last
@@ -27,9 +31,6 @@ enum class RefusalKind {
   kEmptyLeftSide,        // column: the "="
   kEmptyRightSide,       // column: the "="
   kNoUnknown,            // found: the line
-  kNotANumber,           // found: the number as it stood, with its term's minus
-  kNumberTooLarge,       // found: the number, with its term's minus
-  kZeroDenominator,      // found: the fraction or the unknown over zero
   kForeignUnknown,       // found: the word where an unknown or a number was due
   kSignWithoutTerm,      // found: the sign
   kTimesWithoutNumber,   // found: the multiplication sign

@@ -90,6 +90,10 @@ Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
 }
 
 Reading ReadText(std::string_view text, int n) {
+  // Read as UTF-8, UTF-16 would be a line of one-byte marks and nulls, refused for a "␀".
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return RefusedReading({RefusalKind::kUtf16, {}, {}, {}, 0});
+  }
   if (CharacterCount(text) > kMaxPastedCharacters) {
     return RefusedReading({RefusalKind::kTooLong, {}, {}, {}, kMaxPastedCharacters});
   }

@@ -10,13 +10,20 @@ namespace solver {
 // arguments (a line each), or the file by its name.
 struct TextSource {
   enum class Kind { kPaste, kStandardInput, kArguments, kFile };
+  // Who reads a file: the window (Open, a drop, the file it starts with), whose refusal says that
+  // the coefficients were not changed, or --solve, which has no coefficients to keep and says
+  // that the system was not solved, as for standard input.
+  enum class Reader { kWindow, kCommandLine };
   Kind kind = Kind::kPaste;
   std::string file_name;  // kFile: as the user gave it
+  Reader reader = Reader::kWindow;
 
-  static TextSource Paste() { return {Kind::kPaste, {}}; }
-  static TextSource StandardInput() { return {Kind::kStandardInput, {}}; }
-  static TextSource Arguments() { return {Kind::kArguments, {}}; }
-  static TextSource File(std::string name) { return {Kind::kFile, std::move(name)}; }
+  static TextSource Paste() { return {Kind::kPaste, {}, Reader::kWindow}; }
+  static TextSource StandardInput() { return {Kind::kStandardInput, {}, Reader::kCommandLine}; }
+  static TextSource Arguments() { return {Kind::kArguments, {}, Reader::kCommandLine}; }
+  static TextSource File(std::string name, Reader reader) {
+    return {Kind::kFile, std::move(name), reader};
+  }
 };
 
 }  // namespace solver

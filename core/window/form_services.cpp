@@ -48,7 +48,7 @@ std::optional<WorksheetChoice> FormServices::AskForWorksheet(const WorksheetQues
   throw Failure::RefusedCall("AskForWorksheet");
 }
 
-std::optional<std::string> FormServices::WriteWorksheet(const WorksheetContent&, std::string_view) {
+FileProblem FormServices::WriteWorksheet(const WorksheetContent&, std::string_view) {
   throw Failure::RefusedCall("WriteWorksheet");
 }
 

@@ -33,6 +33,7 @@ struct WorksheetQuestion {
   std::string heading_label;
   std::string file_label;
   std::string browse;  // the button beside the file that opens the desktop's file dialog
+  std::vector<std::string> file_filters;  // that dialog's, as ChooseFileToSave takes them
   WorksheetChoice choice;
 };
 
@@ -107,10 +108,8 @@ class FormServices {
                                std::string_view text);
   // The worksheet's dialog, modal; what it was answered with, or none when cancelled.
   virtual std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question);
-  // Writes the sheet as a PDF file at `path`, whole or not at all; none, or why it could not be
-  // written, in the system's words.
-  virtual std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
-                                                    std::string_view path);
+  // Writes the sheet as a PDF file at `path`, as WritePdf writes.
+  virtual FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path);
 };
 
 // How the runtime runs a click handler, and what becomes of what leaves one:

@@ -9,6 +9,7 @@
 #include "core/text/file_text.h"
 #include "core/text/messages.h"
 #include "core/text/paste_refusals.h"
+#include "core/text/quoting.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/wording.h"
@@ -86,7 +87,7 @@ void WindowActions::OpenFile(const std::string& path) {
     services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
     return;
   }
-  const PastedSystem read = ReadSystemFile(file.text, path, n);
+  const PastedSystem read = ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow);
   if (!read.Accepted()) {
     services_.ShowMessage(read.refusal, messages::kOpenTitle);
     return;
@@ -159,6 +160,8 @@ void WindowActions::MakeWorksheet() {
                              .heading_label = std::string(messages::kWorksheetHeadingLabel),
                              .file_label = std::string(messages::kWorksheetFileLabel),
                              .browse = std::string(messages::kWorksheetBrowse),
+                             .file_filters = {std::string(messages::kPdfFilesFilter),
+                                              std::string(messages::kAllFilesFilter)},
                              .choice = worksheet_};
   for (ExerciseKind kind : kExerciseKinds) question.kinds.push_back(KindCaption(kind));
   const std::optional<WorksheetChoice> choice = services_.AskForWorksheet(question);
@@ -169,14 +172,13 @@ void WindowActions::MakeWorksheet() {
                                  .kind = kExerciseKinds.at(choice->kind),
                                  .seed = static_cast<std::uint32_t>(seeds_()),
                                  .title = choice->title};
-  const std::optional<std::string> error =
-      services_.WriteWorksheet(Worksheet(request), choice->path);
+  const FileProblem problem = services_.WriteWorksheet(Worksheet(request), choice->path);
   // The whole path: a quotation cut short would not say where the sheet went.
-  const std::string file = "„" + choice->path + "“";
-  services_.ShowMessage(
-      error ? Fill(messages::kWorksheetNotSaved, file) + ": " + *error
-            : Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), file),
-      messages::kWorksheetMessageTitle);
+  services_.ShowMessage(problem != FileProblem::kNone
+                            ? WorksheetProblemText(choice->path, problem)
+                            : Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)),
+                                   QuotedPath(choice->path)),
+                        messages::kWorksheetMessageTitle);
 }
 
 }  // namespace solver

@@ -102,6 +102,13 @@ TEST(CommandLineTest, SolveTakesEveryArgumentAfterIt) {
   EXPECT_TRUE(equations.exact);
   EXPECT_EQ(equations.equations, (std::vector<std::string>{"x = 1", "y = 2", "z = 3"}));
   EXPECT_TRUE(equations.entries.empty());
+  // "--solve=" gives its first argument as the options of --worksheet give their values.
+  const CommandLine equals = Read({"--solve=система.txt"});
+  EXPECT_EQ(equals.action, CommandLine::Action::kSolve) << equals.text;
+  EXPECT_EQ(equals.file, "система.txt");
+  const CommandLine equals_exact = Read({"--solve=--exact", "x = 1", "y = 2", "z = 3"});
+  EXPECT_TRUE(equals_exact.exact);
+  EXPECT_EQ(equals_exact.equations, (std::vector<std::string>{"x = 1", "y = 2", "z = 3"}));
   const CommandLine short_one = Read({"--solve", "1", "2"});
   EXPECT_EQ(short_one.exit_code, 2);
   EXPECT_NE(short_one.text.find("--solve иска 12 коефициента"), std::string::npos)
@@ -151,6 +158,11 @@ TEST(CommandLineTest, WorksheetTakesItsCountAndOptions) {
   const CommandLine fresh = Read({"--worksheet", "1", "--output", "a.pdf"});
   EXPECT_FALSE(fresh.seed_given);
   EXPECT_EQ(fresh.worksheet.kind, ExerciseKind::kIntegers);
+
+  // The count as its options are given, "--worksheet=COUNT".
+  const CommandLine equals = Read({"--worksheet=5", "--output=a.pdf"});
+  EXPECT_EQ(equals.action, CommandLine::Action::kWorksheet) << equals.text;
+  EXPECT_EQ(equals.worksheet.count, 5);
 }
 
 // Each usage error is one line on standard error, exit code 2.
@@ -176,6 +188,16 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet", "5", "--output="}, "опцията „--output“ иска име на файл"},
       {{"--worksheet", "5", "--output", "a.pdf", "--pages", "2"}, "непозната опция „--pages“"},
       {{"--worksheet", "5", "extra", "--output", "a.pdf"}, "неочакван аргумент „extra“"},
+      // What the user typed is quoted as any argument is: a control character as its picture.
+      {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
+      {{"--worksheet", "5", "--kind", "\x1B[2J", "--output", "a.pdf"},
+       "непознат вид задачи „\u241B[2J“: видовете са"},
+      {{"--worksheet", "5", "--seed=7\x1B", "--output", "a.pdf"}, "а е даден „7\u241B“"},
+      {{"--worksheet", "5", "--output", "a.pdf",
+        "--pag\x1B"
+        "es"},
+       "непозната опция „--pag\u241Bes“"},
+      {{"--worksheet", "5", "ex\x07tra", "--output", "a.pdf"}, "неочакван аргумент „ex\u2407tra“"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.found);
@@ -185,6 +207,9 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
     EXPECT_TRUE(command.text_is_error);
     EXPECT_NE(command.text.find(c.found), std::string::npos) << command.text;
     EXPECT_EQ(command.text.find('\n'), command.text.size() - 1) << "one line: " << command.text;
+    for (std::string_view mark : {"\x1B", "\x07", "\u2068", "\u2069"}) {
+      EXPECT_EQ(command.text.find(mark), std::string::npos) << command.text;
+    }
   }
 }
 
@@ -427,6 +452,11 @@ TEST(ProgramTest, SolveReadsAFile) {
                            "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\n"
                            "z = 2,7857144 (точно 39/14)\n";
   std::ofstream(folder + "/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  std::ofstream(folder + "/utf16.txt") << std::string(
+      "\xFF\xFE"
+      "2\0x\0=\0"
+      "8\0",
+      10);
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -453,13 +483,13 @@ TEST(ProgramTest, SolveReadsAFile) {
        "",
        1,
        "",
-       "bisolve: Файлът „няма.txt“ не може да се отвори: няма такъв файл.\n"},
+       "Файлът „няма.txt“ не може да се отвори: няма такъв файл.\n"},
       {SOLVER_BISOLVE,
        {"--solve", folder},
        "",
        1,
        "",
-       "bisolve: Файлът „solve_file_" + std::to_string(getpid()) +
+       "Файлът „solve_file_" + std::to_string(getpid()) +
            "“ не може да се отвори: това име е на папка.\n"},
       {SOLVER_TRISOLVE,
        {"--solve", folder + "/две.txt"},
@@ -467,8 +497,17 @@ TEST(ProgramTest, SolveReadsAFile) {
        1,
        "",
        "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
-       "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и отворете файла отново. "
-       "Коефициентите не са променени.\n"},
+       "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не "
+       "е решена.\n"},
+      // A file saved in UTF-16 (by a Windows editor) is said to be no UTF-8, and how to mend it.
+      {SOLVER_BISOLVE,
+       {"--solve", folder + "/utf16.txt"},
+       "",
+       1,
+       "",
+       "Файлът „utf16.txt“ е в кодиране UTF-16, а програмата чете текст в UTF-8. Запишете го в "
+       "UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и опитайте отново. Системата "
+       "не е решена.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.arguments.back());
@@ -620,9 +659,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
 }
 
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
-// says so in one line, with the system's reason, and exits 1.
+// says so in one line, as the window's box does: the whole path, and why; then exits 1.
 TEST(ProgramTest, WorksheetErrorsSayWhy) {
   const std::string path = ::testing::TempDir() + "/лист_" + std::to_string(getpid()) + ".pdf";
+  const std::string long_path =
+      "/няма/Документи/Математика/Девети клас/Правило на Крамер/\x1B[31mлист.pdf";
   const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const struct {
@@ -643,24 +684,29 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
        "infinite; вижте trisolve --help\n"},
       {{"--worksheet", "5", "--output", "/няма/такава/папка/лист.pdf"},
        1,
-       "trisolve: работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: "},
+       "Работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: папката му не "
+       "съществува.\n"},
       // Written beside and renamed over it, a pipe or a device would be replaced by a file
       // (where the folder can be written, as /dev can by root).
       {{"--worksheet", "5", "--output", pipe},
        1,
-       "trisolve: работният лист не може да се запише в „" + pipe +
-           "“: това не е обикновен файл\n"},
+       "Работният лист не може да се запише в „" + pipe + "“: това не е обикновен файл.\n"},
       {{"--worksheet", "5", "--output", ::testing::TempDir()},
        1,
-       "trisolve: работният лист не може да се запише в „"},
+       "Работният лист не може да се запише в „" + ::testing::TempDir() +
+           "“: това име е на папка.\n"},
+      // The whole path, however long, its control characters shown and none sent.
+      {{"--worksheet", "5", "--output", long_path},
+       1,
+       "Работният лист не може да се запише в „/няма/Документи/Математика/Девети клас/Правило на "
+       "Крамер/\u241B[31mлист.pdf“: папката му не съществува.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.said);
     const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with(c.said)) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.err, c.said);
   }
   EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
   struct stat status {};

@@ -124,8 +124,9 @@ TEST_F(ExerciseActionsTest, WorksheetIsAskedForWrittenAndSaidWhereItWent) {
   ASSERT_EQ(services_.messages.size(), 2u);
   EXPECT_EQ(services_.messages[0].title, "РАБОТЕН ЛИСТ:");
   const std::string number = sheet.footer_note.substr(sheet.footer_note.rfind(' ') + 1);
-  EXPECT_EQ(services_.messages[0].text,
-            "Работният лист № " + number + " е записан в „/училище/лист с дълго име.pdf“.");
+  EXPECT_EQ(
+      services_.messages[0].text,
+      "Работният лист № " + number + " е записан в „\u2068/училище/лист с дълго име.pdf\u2069“.");
   // The entries are the window's, not the sheet's.
   EXPECT_FALSE(window_.store().EntryAt(1, 1).IsSet());
 }
@@ -140,13 +141,14 @@ TEST_F(ExerciseActionsTest, WorksheetCancelledOrNotWritten) {
 
   services_.worksheet_answers = {
       WorksheetChoice{.count = 1, .kind = 3, .title = "", .path = "/няма/лист.pdf"}};
-  services_.write_error = "No such file or directory";
+  services_.write_problems["/няма/лист.pdf"] = FileProblem::kMissing;
   actions_.MakeWorksheet();
   ASSERT_EQ(services_.worksheets.size(), 1u);
   EXPECT_EQ(services_.worksheets[0].sheet.key[0].lines.back(), "Системата има безброй решения!");
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text,
-            "Работният лист не може да се запише в „/няма/лист.pdf“: No such file or directory");
+            "Работният лист не може да се запише в „\u2068/няма/лист.pdf\u2069“: папката му не "
+            "съществува.");
 }
 
 // The same seed gives the window the same exercises: the seed decides them all.

@@ -137,10 +137,10 @@ class FakeServices : public FormServices {
     worksheet_answers.pop_front();
     return answer;
   }
-  std::optional<std::string> WriteWorksheet(const WorksheetContent& sheet,
-                                            std::string_view path) override {
+  // Each sheet is kept as asked for, also where its file cannot be written.
+  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override {
     worksheets.push_back({sheet, std::string(path)});
-    return write_error;
+    return Written(path, [] {});
   }
 
   // The caption a label shows now.
@@ -183,13 +183,12 @@ class FakeServices : public FormServices {
   // The worksheet dialog: its answers in order (none: Cancel), and each question it was asked.
   std::deque<std::optional<WorksheetChoice>> worksheet_answers;
   std::vector<WorksheetQuestion> worksheet_questions;
-  // Each sheet written, and the error every writing meets (none: it succeeds).
-  struct Written {
+  // Each sheet asked to be written (write_problems says which cannot be).
+  struct Sheet {
     WorksheetContent sheet;
     std::string path;
   };
-  std::vector<Written> worksheets;
-  std::optional<std::string> write_error;
+  std::vector<Sheet> worksheets;
   int unloads = 0;
 
   // The buttons of each window of text shown; the captions of those the script presses, in order.

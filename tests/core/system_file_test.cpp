@@ -44,6 +44,13 @@ const FileCase kFiles[] = {
     {"TooFewNumbers", 2, "1 2 3\n", {}},
     {"AWordAmongTheNumbers", 2, "1 2 3 4 пет 6", {}},
     {"ThreeUnknownsWhereTwoAreExpected", 2, "x + y + z = 1\nx - y = 2\n", {}},
+    {"Utf16OfAWindowsEditor",
+     2,
+     std::string("\xFF\xFE"
+                 "2\0x\0=\0"
+                 "8\0",
+                 10),
+     {}},
 };
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
@@ -53,7 +60,8 @@ class SystemFileTest : public ::testing::TestWithParam<FileCase> {};
 // Accepted as Paste accepts it, refused as Paste refuses it, in words that name the file.
 TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const FileCase& c = GetParam();
-  const PastedSystem read = ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n);
+  const PastedSystem read =
+      ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n, TextSource::Reader::kWindow);
   if (!c.entries.empty()) {
     EXPECT_TRUE(read.Accepted()) << read.refusal;
     EXPECT_EQ(read.entries, c.entries);
@@ -61,7 +69,8 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   }
   std::string_view text = c.text;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const PastedSystem pasted = ReadSystem(text, c.n, TextSource::File("система 1.txt"));
+  const PastedSystem pasted =
+      ReadSystem(text, c.n, TextSource::File("система 1.txt", TextSource::Reader::kWindow));
   ASSERT_FALSE(pasted.Accepted());
   EXPECT_EQ(read.refusal, pasted.refusal);
   EXPECT_NE(read.refusal.find(Named("система 1.txt")), std::string::npos) << read.refusal;
@@ -76,8 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Files, SystemFileTest, ::testing::ValuesIn(kFiles),
 TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
   std::string text = "1 2 3 4 5 6";
   text.resize(kMaxReadBytes, ' ');
-  const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2);
-  EXPECT_EQ(read.refusal, ReadSystem(text, 2, TextSource::File("дълъг.txt")).refusal);
+  const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2, TextSource::Reader::kWindow);
+  EXPECT_EQ(
+      read.refusal,
+      ReadSystem(text, 2, TextSource::File("дълъг.txt", TextSource::Reader::kWindow)).refusal);
   EXPECT_TRUE(read.refusal.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal;
   EXPECT_NE(read.refusal.find("твърде дълъг"), std::string::npos) << read.refusal;
 }
@@ -97,16 +108,22 @@ TEST(FileProblemTextTest, EachProblemSaysWhyAndThatNothingChanged) {
     FileProblem problem;
     const char* open;
     const char* save;
+    const char* worksheet;
   } kCases[] = {
       {FileProblem::kMissing, "не може да се отвори: няма такъв файл.",
-       "не е записан: папката му не съществува. Нищо не е променено."},
+       "не е записан: папката му не съществува. Нищо не е променено.",
+       ": папката му не съществува."},
       {FileProblem::kFolder, "не може да се отвори: това име е на папка.",
-       "не е записан: това име е на папка. Нищо не е променено."},
+       "не е записан: това име е на папка. Нищо не е променено.", ": това име е на папка."},
+      {FileProblem::kNotAFile, "не може да се прочете.",
+       "не е записан: това не е обикновен файл. Нищо не е променено.",
+       ": това не е обикновен файл."},
       {FileProblem::kDenied, "не може да се отвори: нямате право да го четете.",
-       "не е записан: в тази папка не може да се пише. Нищо не е променено."},
+       "не е записан: в тази папка не може да се пише. Нищо не е променено.",
+       ": в тази папка не може да се пише."},
       {FileProblem::kNoSpace, "не може да се прочете.",
-       "не е записан: на диска няма място. Нищо не е променено."},
-      {FileProblem::kOther, "не може да се прочете.", "не е записан. Нищо не е променено."},
+       "не е записан: на диска няма място. Нищо не е променено.", ": на диска няма място."},
+      {FileProblem::kOther, "не може да се прочете.", "не е записан. Нищо не е променено.", "."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.save);
@@ -114,7 +131,19 @@ TEST(FileProblemTextTest, EachProblemSaysWhyAndThatNothingChanged) {
               "Файлът " + Named("с.txt") + " " + c.open);
     EXPECT_EQ(SaveProblemText("/media/usb/с.txt", c.problem),
               "Файлът " + Named("с.txt") + " " + c.save);
+    EXPECT_EQ(
+        WorksheetProblemText("/media/usb/лист.pdf", c.problem),
+        "Работният лист не може да се запише в " + Named("/media/usb/лист.pdf") + c.worksheet);
   }
+}
+
+// A worksheet's path is said whole, however long, so that the user knows where the sheet was
+// to go; its control characters are shown, not sent to a terminal.
+TEST(FileProblemTextTest, AWorksheetsPathIsQuotedWholeAndVisible) {
+  const std::string folder = "/home/ученик/Документи/Математика/Девети клас/Правило на Крамер/";
+  EXPECT_EQ(WorksheetProblemText(folder + "лист\x1B[31m.pdf", FileProblem::kDenied),
+            "Работният лист не може да се запише в " + Named(folder + "лист\u241B[31m.pdf") +
+                ": в тази папка не може да се пише.");
 }
 
 }  // namespace

@@ -298,14 +298,17 @@ using enum RefusalKind;
 // clang-format off
 const RefusedCase kRefused[] = {
     {"EmptyText", 3, "", kEmpty, {}},
+    // Read as UTF-8, UTF-16 is a line of nulls: it is refused for what it is.
+    {"Utf16LittleEndian", 2, std::string("\xFF\xFE" "1\0 \0" "2\0", 8), kUtf16, {}},
+    {"Utf16BigEndian", 2, std::string("\xFE\xFF\0" "x\0=\0" "1", 8), kUtf16, {}},
     {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n\u2009\u200B", kEmpty, {}},
     {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1), kTooLong, {}},
     {"OneTwoByteBlankBeyondTheLimit", 2,
      PaddedWith("1 2 3 4 5 6", "\u00A0", kMaxPastedCharacters + 1), kTooLong, {}},
     // What was given is measured: bytes that are no UTF-8, as they were or as the U+FFFD (three
     // bytes) that a runtime made of them, count one each.
-    {"InvalidBytesCountAsGiven", 2, Repeated("\xFF", 100'000), kCellNotANumber, {1, 1, 1}},
-    {"ReplacementCharactersCountOneEach", 2, Repeated("\uFFFD", 100'000), kCellNotANumber,
+    {"InvalidBytesCountAsGiven", 2, Repeated("\xFF", 100'000), kNotANumber, {1, 1, 1}},
+    {"ReplacementCharactersCountOneEach", 2, Repeated("\uFFFD", 100'000), kNotANumber,
      {1, 1, 1}},
     // No entry is longer than its prompt takes, so that it can be changed there and whatever
     // copying writes pastes back.
@@ -332,19 +335,19 @@ const RefusedCase kRefused[] = {
     {"OneNumber", 2, "5", kCellCount, {1, 1, 1}},
     {"SeparatorsOnly", 2, ";;;", kCellCount, {}},
     {"EmptyCellsCountInTheirPlace", 2, "1\t\t3\n4\t5", kCellCount, {2, 2, 5}},
-    {"WordAmongNumbers", 2, "1 2 abc 4 5 6", kCellNotANumber, {1, 3, 3}, "abc"},
-    {"WordBeforeTheCountIsKnown", 3, "1 2 a", kCellNotANumber, {1, 3, 3}, "a"},
-    {"WordBeyondTheCount", 2, "1 2 3\n4 5 6\nРешение: 7", kCellNotANumber, {3, 1, 7},
+    {"WordAmongNumbers", 2, "1 2 abc 4 5 6", kNotANumber, {1, 3, 3}, "abc"},
+    {"WordBeforeTheCountIsKnown", 3, "1 2 a", kNotANumber, {1, 3, 3}, "a"},
+    {"WordBeyondTheCount", 2, "1 2 3\n4 5 6\nРешение: 7", kNotANumber, {3, 1, 7},
      "Решение:"},
-    {"TwoDecimalCommas", 2, "1,2,3 4 5 6 7 8", kCellNotANumber, {1, 1, 1}, "1,2,3"},
-    {"NotUtf8AmongNumbers", 2, "1 2 \xFF\xC3 4 5 6", kCellNotANumber, {1, 3, 3}},
-    {"NumberBeyondTheRange", 2, "1 1 1 1 1 -1e400", kCellTooLarge, {1, 6, 6}, "-1e400"},
-    {"FractionOverZero", 2, "1\t2\t3\n4\t5/0\t6", kCellZeroDenominator, {2, 2, 5}, "5/0"},
-    {"WordInACellAfterTheHeader", 2, "x\ty\tb\n1\t2\t3\n4\tпет\t6", kCellNotANumber,
+    {"TwoDecimalCommas", 2, "1,2,3 4 5 6 7 8", kNotANumber, {1, 1, 1}, "1,2,3"},
+    {"NotUtf8AmongNumbers", 2, "1 2 \xFF\xC3 4 5 6", kNotANumber, {1, 3, 3}},
+    {"NumberBeyondTheRange", 2, "1 1 1 1 1 -1e400", kNumberTooLarge, {1, 6, 6}, "-1e400"},
+    {"FractionOverZero", 2, "1\t2\t3\n4\t5/0\t6", kZeroDenominator, {2, 2, 5}, "5/0"},
+    {"WordInACellAfterTheHeader", 2, "x\ty\tb\n1\t2\t3\n4\tпет\t6", kNotANumber,
      {3, 2, 5}, "пет"},
     {"GroupingThatIsNone", 2, "1 00\t2\t3\n4\t5\t6", kCellCount, {2, 3, 7}},
     {"CellPlacesCountTheHeaderColumn", 2, "\tx\ty\tb\nа\t1\t2\t3\nб\t4\t?\t6",
-     kCellNotANumber, {3, 3, 5}, "?"},
+     kNotANumber, {3, 3, 5}, "?"},
 
     // The equations form: the count of lines, then each line in turn.
     {"LineThatIsNoEquationAmongTooMany", 2, "Задача 5.\n2x + y = 3\nx - y = 0", kNoEquals,
@@ -445,10 +448,46 @@ TEST(ReadSystemTest, SaysWhereWhatAndHowToFix) {
        "Във входа, на ред 2, знак 6: „\u2068a\u2069“ не е нито число, нито неизвестно на "
        "системата. Неизвестните са x, y и z. Поправете члена и опитайте отново. Системата не е "
        "решена."},
-      {"LineOfAFile", 2, "x + y = 1\n2x 3y = 1", TextSource::File("system.txt"),
+      {"LineOfAFile", 2, "x + y = 1\n2x 3y = 1",
+       TextSource::File("system.txt", TextSource::Reader::kWindow),
        "Във файла „\u2068system.txt\u2069“, на ред 2, знак 4: след „\u20682x\u2069“ се очаква "
        "„+“, „-“ или „=“, а стои „\u20683y\u2069“. Сложете знак между членовете и отворете "
        "файла отново." +
+           kUnchanged},
+      // --solve FILE has no coefficients to keep: it ends as standard input does.
+      {"LineOfAFileOnTheCommandLine", 2, "x + y = 1\n2x 3y = 1",
+       TextSource::File("system.txt", TextSource::Reader::kCommandLine),
+       "Във файла „\u2068system.txt\u2069“, на ред 2, знак 4: след „\u20682x\u2069“ се очаква "
+       "„+“, „-“ или „=“, а стои „\u20683y\u2069“. Сложете знак между членовете и опитайте "
+       "отново. Системата не е решена."},
+      {"Utf16File", 2, "\xFF\xFEx\0", TextSource::File("system.txt", TextSource::Reader::kWindow),
+       "Файлът „\u2068system.txt\u2069“ е в кодиране UTF-16, а програмата чете текст в UTF-8. "
+       "Запишете го в UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и отворете "
+       "файла отново." +
+           kUnchanged},
+      // A cell is mended whole; in a line, the number or the denominator.
+      {"NumberOfALine", 2, "x = 1\n2,5,3y = 1", TextSource::Paste(),
+       "В поставения текст, на ред 2, знак 1: „\u20682,5,3\u2069“ не е число. Очаква се число, "
+       "например 2,5 или -3/4. Поправете числото и поставете текста отново." +
+           kUnchanged},
+      {"CellTooLarge", 2, "1 1 1 1 1 -1e400", TextSource::Paste(),
+       "В поставения текст, в клетка № 6 (ред 1, колона 6): числото „\u2068-1e400\u2069“ е "
+       "твърде голямо по абсолютна стойност. Програмата смята с числа до около 1,8e308 по "
+       "абсолютна стойност. Поправете клетката и поставете текста отново." +
+           kUnchanged},
+      {"NumberOfALineTooLarge", 2, "x = 1\ny = 1e400", TextSource::Paste(),
+       "В поставения текст, на ред 2, знак 5: числото „\u20681e400\u2069“ е твърде голямо по "
+       "абсолютна стойност. Програмата смята с числа до около 1,8e308 по абсолютна стойност. "
+       "Поправете числото и поставете текста отново." +
+           kUnchanged},
+      {"CellOverZero", 2, "1\t2\t3\n4\t5/0\t6", TextSource::Paste(),
+       "В поставения текст, в клетка № 5 (ред 2, колона 2): в „\u20685/0\u2069“ се дели на "
+       "нула. Очаква се знаменател, различен от нула. Поправете клетката и поставете текста "
+       "отново." +
+           kUnchanged},
+      {"FractionOfALineOverZero", 2, "1/0x + y = 1\nx = 1", TextSource::Paste(),
+       "В поставения текст, на ред 1, знак 1: в „\u20681/0\u2069“ се дели на нула. Очаква се "
+       "знаменател, различен от нула. Поправете знаменателя и поставете текста отново." +
            kUnchanged},
       {"CountOfCells", 2, "1 2 3\n4 5", TextSource::Paste(),
        "Очакват се 6 числа (по 3 за всяко от двете уравнения), а в поставения текст са намерени "
@@ -498,15 +537,22 @@ TEST(ReadSystemTest, EveryKindIsWordedForEverySource) {
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.name);
     for (const TextSource& source :
-         {TextSource::Paste(), TextSource::StandardInput(), TextSource::File("a.txt")}) {
+         {TextSource::Paste(), TextSource::StandardInput(), TextSource::Arguments(),
+          TextSource::File("a.txt", TextSource::Reader::kWindow),
+          TextSource::File("a.txt", TextSource::Reader::kCommandLine)}) {
       const std::string text = ReadSystem(c.text, c.n, source).refusal;
       const bool pasted = source.kind == TextSource::Kind::kPaste;
       EXPECT_EQ(text.find("постав") != std::string::npos, pasted) << text;
       EXPECT_EQ(text.find("a.txt") != std::string::npos, source.kind == TextSource::Kind::kFile)
           << text;
-      EXPECT_TRUE(text.ends_with(source.kind == TextSource::Kind::kStandardInput
+      // Only the window has coefficients to keep.
+      EXPECT_TRUE(text.ends_with(source.reader == TextSource::Reader::kCommandLine
                                      ? ". Системата не е решена."
                                      : ". Коефициентите не са променени."))
+          << text;
+      EXPECT_EQ(
+          text.find("отворете файла") != std::string::npos,
+          source.kind == TextSource::Kind::kFile && source.reader == TextSource::Reader::kWindow)
           << text;
     }
   }

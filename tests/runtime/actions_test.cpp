@@ -8,13 +8,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "runtime/worksheet_dialog.h"
 #include "tests/support/program_window_test.h"
@@ -294,7 +300,7 @@ TEST_P(ActionsTest, WorksheetDialogWritesTheSheet) {
                          "работен лист.pdf", "100", "disabled"}));
   EXPECT_TRUE(script_.seen.last().startsWith("РАБОТЕН ЛИСТ:|Работният лист № "))
       << script_.seen.last().toStdString();
-  EXPECT_TRUE(script_.seen.last().endsWith(" е записан в „" + path + "“."))
+  EXPECT_TRUE(script_.seen.last().endsWith(" е записан в „\u2068" + path + "\u2069“."))
       << script_.seen.last().toStdString();
   EXPECT_GT(QFileInfo(path).size(), 0);
 
@@ -303,6 +309,97 @@ TEST_P(ActionsTest, WorksheetDialogWritesTheSheet) {
   MenuAction("&работен лист…")->trigger();
   ExpectTheScriptFollowed();
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// The home folder, for the time of a test, in a folder of its own with a documents folder.
+class OwnHome {
+ public:
+  OwnHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    QDir(folder_.path()).mkdir("Documents");
+    qputenv("HOME", folder_.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  ~OwnHome() {
+    qputenv("HOME", home_);
+    if (!config_.isEmpty()) qputenv("XDG_CONFIG_HOME", config_);
+  }
+  OwnHome(const OwnHome&) = delete;
+  OwnHome& operator=(const OwnHome&) = delete;
+  QString Documents(const QString& name) const {
+    return QDir(folder_.path()).filePath("Documents/" + name);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray home_;
+  QByteArray config_;
+};
+
+// A name typed without a folder is put in the documents folder, where the dialog showed it, not
+// in the folder the program was started from; "Избери…" opens the desktop's save dialog, for PDF
+// documents, on the file the field names.
+TEST_P(ActionsTest, WorksheetGoesWhereTheDialogSaysItGoes) {
+  const OwnHome home;
+  const auto file_of = [](QDialog* dialog) {
+    return dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+  };
+  const auto ok_of = [](QDialog* dialog) {
+    return dialog->findChild<QDialogButtonBox*>()->buttons().first();
+  };
+  script_
+      .Answer([&](QDialog* dialog) {
+        file_of(dialog)->setText("лист.pdf");
+        QTest::mouseClick(ok_of(dialog), Qt::LeftButton);
+      })
+      .AcceptMessage();
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_GT(QFileInfo(home.Documents("лист.pdf")).size(), 0);
+  EXPECT_FALSE(QFile::exists(QDir::current().filePath("лист.pdf")));
+  EXPECT_TRUE(script_.seen.last().endsWith(" е записан в „\u2068" + home.Documents("лист.pdf") +
+                                           "\u2069“."))
+      << script_.seen.last().toStdString();
+
+  QTemporaryDir folder;
+  const QString chosen = folder.filePath("избран.pdf");
+  QString offered;
+  QString field_after;
+  script_
+      .Answer([&](QDialog* dialog) {
+        file_of(dialog)->setText("друг.pdf");
+        // The script waits in this answer: the file dialog that the button opens is answered
+        // from a timer of its own, which gives up on it (rejects it) after a while.
+        QTimer answer;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+          auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          if ((files == nullptr || !files->isVisible()) && waited.elapsed() < 5000) return;
+          answer.stop();
+          if (files == nullptr) return;
+          offered = files->windowTitle() + "|" + files->nameFilters().join(";;") + "|" +
+                    files->selectedFiles().value(0);
+          // The field that has the keyboard keeps what it holds (so Qt wants it): not typed in.
+          if (QWidget* focused = files->focusWidget()) focused->clearFocus();
+          files->selectFile(chosen);
+          // Once the dialog has taken the file in, as the script's ChooseFile does.
+          QMetaObject::invokeMethod(
+              files, [files] { static_cast<QDialog*>(files)->accept(); }, Qt::QueuedConnection);
+        });
+        answer.start(20);
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+          if (button->text() == "Избери…") button->click();
+        }
+        field_after = file_of(dialog)->text();
+        QTest::mouseClick(ok_of(dialog), Qt::LeftButton);
+      })
+      .AcceptMessage();
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_EQ(offered, "работен лист:|PDF документи (*.pdf);;Всички файлове (*)|" +
+                         home.Documents("друг.pdf"));
+  EXPECT_EQ(field_after, chosen);
+  EXPECT_GT(QFileInfo(chosen).size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),

@@ -15,12 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
 
+#include "tests/support/pdf_tools.h"
 #include "tests/support/program_window_test.h"
 
 namespace solver {
@@ -234,7 +234,8 @@ TEST_P(FilesTest, ANonRegularFileIsNotReplaced) {
   script_.ChooseFile(pipe).AcceptMessage().AcceptMessage();
   StandardKeys(QKeySequence::Save);
   EXPECT_EQ(script_.seen.last(),
-            "ЗАПИСВАНЕ:|Файлът „\u2068канал.txt\u2069“ не е записан. Нищо не е променено.");
+            "ЗАПИСВАНЕ:|Файлът „\u2068канал.txt\u2069“ не е записан: това не е обикновен файл. "
+            "Нищо не е променено.");
   EXPECT_FALSE(QFileInfo(pipe).isFile());
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::System | QDir::Files), QStringList{"канал.txt"});
 }
@@ -328,15 +329,6 @@ TEST_P(FilesTest, UndoAndRedoAfterEachKindOfChange) {
   EXPECT_EQ(Coefficients(), OtherEntries());
 }
 
-// What pdftotext reads of a PDF.
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(SOLVER_PDFTOTEXT, {"-layout", path, "-"});
-  EXPECT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The working's window saves the working as a PDF, every line of it, while it stays open.
 TEST_P(FilesTest, TheWorkingIsSavedAsAPdf) {
   EnterAndSolve();
@@ -353,7 +345,7 @@ TEST_P(FilesTest, TheWorkingIsSavedAsAPdf) {
       << script_.files_offered.last().toStdString();
   ASSERT_TRUE(QFile::exists(path));
   // pdftotext lays out the columns of a matrix by its own measure: blanks are compared as one.
-  const QString read = PdfText(path).simplified();
+  const QString read = testing::PdfText(path).simplified();
   qsizetype from = 0;
   for (const QString& line : shown.split('\n', Qt::SkipEmptyParts)) {
     const QString trimmed = line.simplified();

@@ -2,26 +2,24 @@
 #include "runtime/pdf_pages.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
+#include "tests/support/pdf_tools.h"
 #include "tests/support/qt_printers.h"
 
 namespace solver::runtime {
 namespace {
 
-// What a tool of poppler-utils prints for the file.
-QString RunTool(const char* tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(QString::fromUtf8(tool), arguments);
-  EXPECT_TRUE(process.waitForFinished(30000)) << tool;
-  EXPECT_EQ(process.exitCode(), 0) << tool << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using testing::ExpectA4Pages;
+using testing::ExpectFacesEmbedded;
+using testing::PdfInfo;
+using testing::PdfText;
 
 TEST(PdfPagesTest, TextIsWrittenOnNumberedA4Pages) {
   QTemporaryDir folder;
@@ -30,24 +28,14 @@ TEST(PdfPagesTest, TextIsWrittenOnNumberedA4Pages) {
   for (int line = 1; line <= 150; ++line) {
     text += QStringLiteral("Ред %1: D = 1·(-1)·(-1) + 1·1·1 = 7, x = 8/7 = 1,(142857)\n").arg(line);
   }
-  QString error;
-  ASSERT_TRUE(WriteTextPdf(path, "Как е решена системата", text, &error)) << error.toStdString();
+  ASSERT_EQ(WriteTextPdf(path, "Как е решена системата", text), FileProblem::kNone);
 
-  const QString info = RunTool(SOLVER_PDFINFO, {path});
-  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
-  EXPECT_TRUE(info.contains(
-      QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
-      << info.toStdString();
-  // The faces go with the file: a reader anywhere sees the same letters.
-  const QString fonts = RunTool(SOLVER_PDFFONTS, {path});
-  EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.toStdString();
-  EXPECT_FALSE(
-      fonts.contains(QRegularExpression(" no\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*\\n")))
-      << "a face not embedded:\n"
-      << fonts.toStdString();
+  const QString info = PdfInfo(path);
+  ExpectA4Pages(info, 3);
+  ExpectFacesEmbedded(path);
   EXPECT_TRUE(info.contains("Как е решена системата")) << info.toStdString();
 
-  const QString read = RunTool(SOLVER_PDFTOTEXT, {"-layout", path, "-"});
+  const QString read = PdfText(path);
   qsizetype from = 0;
   for (int line = 1; line <= 150; ++line) {
     const QString expected =
@@ -61,14 +49,28 @@ TEST(PdfPagesTest, TextIsWrittenOnNumberedA4Pages) {
   }
 }
 
-// A file that cannot be written is said to be so, and nothing is left behind.
-TEST(PdfPagesTest, AFolderThatCannotBeWrittenFails) {
+// A file that cannot be written says why, and nothing is left behind; a folder, a pipe or a
+// device is never written over.
+TEST(PdfPagesTest, AFileThatCannotBeWrittenSaysWhy) {
   QTemporaryDir folder;
-  const QString path = folder.filePath("няма/такава/папка.pdf");
-  QString error;
-  EXPECT_FALSE(WriteTextPdf(path, "работа", "ред\n", &error));
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_FALSE(QFile::exists(path));
+  const QString pipe = folder.filePath("канал.pdf");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const struct {
+    QString path;
+    FileProblem problem;
+  } kCases[] = {
+      {folder.filePath("няма/такава/папка.pdf"), FileProblem::kMissing},
+      {folder.path(), FileProblem::kFolder},
+      {pipe, FileProblem::kNotAFile},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(WriteTextPdf(c.path, "работа", "ред\n"), c.problem);
+  }
+  EXPECT_FALSE(QFile::exists(kCases[0].path));
+  EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+            QStringList{"канал.pdf"});
 }
 
 }  // namespace

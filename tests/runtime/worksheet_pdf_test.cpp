@@ -6,33 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
 #include "core/classroom/worksheet.h"
 #include "runtime/qt_text.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/qt_printers.h"
 
 namespace solver::runtime {
 namespace {
 
-QString RunTool(const char* tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(QString::fromUtf8(tool), arguments);
-  EXPECT_TRUE(process.waitForFinished(30000)) << tool;
-  EXPECT_EQ(process.exitCode(), 0) << tool << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The page's text with every run of blanks one space: the columns of an equation are set apart
-// by room, which the reader gives back as spaces of its own count.
-QString Collapsed(const QString& text) {
-  QString collapsed = text;
-  collapsed.replace(QRegularExpression("[ \\t]+"), " ");
-  return collapsed;
-}
+using testing::ExpectA4Pages;
+using testing::ExpectFacesEmbedded;
+using testing::PdfInfo;
+using testing::PdfTextCollapsed;
 
 struct SheetCase {
   const char* name;
@@ -56,23 +44,11 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
                  .title = "Системи линейни уравнения — правило на Крамер"});
   QTemporaryDir folder;
   const QString path = folder.filePath("работен лист.pdf");
-  QString error;
-  ASSERT_TRUE(WriteWorksheetPdf(sheet, path, &error)) << error.toStdString();
+  ASSERT_EQ(WriteWorksheetPdf(sheet, path), FileProblem::kNone);
 
-  const QString info = RunTool(SOLVER_PDFINFO, {path});
-  EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(c.pages))))
-      << info.toStdString();
-  EXPECT_TRUE(info.contains(
-      QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
-      << info.toStdString();
-  const QString fonts = RunTool(SOLVER_PDFFONTS, {path});
-  EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.toStdString();
-  EXPECT_FALSE(
-      fonts.contains(QRegularExpression(" no\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*\\n")))
-      << "a face not embedded:\n"
-      << fonts.toStdString();
-
-  const QString read = Collapsed(RunTool(SOLVER_PDFTOTEXT, {"-layout", path, "-"}));
+  ExpectA4Pages(PdfInfo(path), c.pages);
+  ExpectFacesEmbedded(path);
+  const QString read = PdfTextCollapsed(path);
   qsizetype from = 0;
   const auto expect_next = [&](const std::string& text) {
     const qsizetype at = read.indexOf(ToQString(text), from);
@@ -108,14 +84,15 @@ const SheetCase kSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Sheets, WorksheetPdfTest, ::testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file that cannot be written is said to be so, and nothing is left behind.
+// A file that cannot be written says why, and nothing is left behind.
 TEST(WorksheetPdfFailureTest, AFolderThatCannotBeWrittenFails) {
   QTemporaryDir folder;
   const QString path = folder.filePath("няма/лист.pdf");
-  QString error;
-  EXPECT_FALSE(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), path, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), path),
+            FileProblem::kMissing);
   EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), folder.path()),
+            FileProblem::kFolder);
 }
 
 }  // namespace
