@@ -1,8 +1,11 @@
 #include "runtime/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
+#include <vector>
 
 #include "runtime/twips.h"
 
@@ -11,6 +14,8 @@ namespace {
 
 constexpr const char* kDesignedFace = "MS Sans Serif";
 constexpr const char* kStandInFaces[] = {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"};
+// As PdfPages::Font names them.
+constexpr const char* kPdfFaces[] = {"DejaVu Sans", "DejaVu Sans Mono"};
 
 }  // namespace
 
@@ -43,6 +48,25 @@ std::string MissingFaceAdvice(const std::string& program) {
          ": не е инсталиран нито един от шрифтовете на прозореца (Liberation Sans, Arimo, Arial, "
          "DejaVu Sans) и надписите може да не се виждат; инсталирайте fonts-liberation2 (Debian "
          "12), fonts-liberation (Debian 13) или fonts-dejavu-core";
+}
+
+void SayOnceWherePdfFacesAreMissing() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::vector<std::string> missing;
+  for (const char* face : kPdfFaces) {
+    if (!QFontDatabase::hasFamily(face)) missing.emplace_back(face);
+  }
+  if (missing.empty()) return;
+  const std::string program = QCoreApplication::applicationName().toStdString();
+  const std::string faces = missing.size() == 1
+                                ? "не е инсталиран шрифтът " + missing.front()
+                                : "не са инсталирани шрифтовете " + missing[0] + " и " + missing[1];
+  std::fprintf(stderr,
+               "%s: %s: PDF файлът е записан с друг шрифт, в който буквите може да липсват; "
+               "инсталирайте fonts-dejavu-core\n",
+               program.c_str(), faces.c_str());
 }
 
 }  // namespace solver::runtime

@@ -22,4 +22,10 @@ bool HasFormFace();
 // What a program says, in one line on standard error, where none is: which packages to install.
 std::string MissingFaceAdvice(const std::string& program);
 
+// Where the faces of the PDFs (PdfPages: DejaVu Sans and DejaVu Sans Mono) are missing,
+// fontconfig draws a PDF in another face, whose letters may be missing or wider: said once, in one
+// line on standard error, at the first PDF the program writes (not at start-up, which need not
+// list the installed faces for it), and the PDF is written all the same.
+void SayOnceWherePdfFacesAreMissing();
+
 }  // namespace solver::runtime

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QStringList>
 
+#include "runtime/fonts.h"
 #include "runtime/text_files.h"
 
 namespace solver::runtime {
@@ -18,6 +19,7 @@ constexpr double kFooterPoints = 9;
 }  // namespace
 
 PdfPages::PdfPages(const QString& path, const QString& title) : file_(path) {
+  SayOnceWherePdfFacesAreMissing();
   if (!file_.open(QIODevice::WriteOnly)) return;
   writer_ = std::make_unique<QPdfWriter>(&file_);
   writer_->setPageSize(QPageSize(QPageSize::A4));

@@ -21,6 +21,7 @@
 #include "core/text/failure_report.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
+#include "tests/support/pdf_tools.h"
 
 namespace solver {
 namespace {
@@ -607,16 +608,7 @@ TEST(ProgramTest, NoControlCharacterFromTheInputReachesTheTerminal) {
 
 // The text of a PDF as pdftotext reads it, each run of blanks one space.
 std::string PdfText(const std::string& path) {
-  const std::string text_path = path + ".txt";
-  const std::string command =
-      std::string(SOLVER_PDFTOTEXT) + " -layout " + Quote(path) + " " + Quote(text_path);
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::string collapsed;
-  for (char c : Slurp(text_path)) {
-    if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
-    collapsed += c;
-  }
-  return collapsed;
+  return testing::PdfTextCollapsed(QString::fromStdString(path)).toStdString();
 }
 
 // A worksheet needs no display: with none, or with a platform that has none, the real program
@@ -631,12 +623,13 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
   const std::string text = PdfText(base + "1.pdf");
-  const WorksheetContent sheet =
-      Worksheet({.n = 3, .count = 20, .kind = ExerciseKind::kIntegers, .seed = 7, .title = ""});
-  for (const auto& equation : sheet.systems.front().equations) {
-    EXPECT_NE(text.find(equation.line), std::string::npos) << equation.line << "\n" << text;
+  // The first and the last of the 20 systems of sheet 7, and their keys, worked out by hand.
+  for (const char* line : {"1. −x − 2y − 6z = −48", " 7y + z = 54", " −2x − 9y + 5z = −46",
+                           "20. x − 4y − 2z = −1", " 2x − 9y + 5z = 16", " 4x + 9y − 5z = 2",
+                           "1. D = −124; Dx = −496; Dy = −868; Dz = −620", " x = 4; y = 7; z = 5",
+                           "20. D = −228; Dx = −684; Dy = 0; Dz = −456", " x = 3; y = 0; z = 2"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
-  EXPECT_NE(text.find(sheet.systems.back().equations.back().line), std::string::npos) << text;
   EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
 
   const ProcessResult again =
@@ -656,6 +649,32 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
   EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+}
+
+// Without the faces of the PDFs the sheet is drawn in another face: the program says so once,
+// and writes it all the same; with them it says nothing.
+TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
+  const std::string advice =
+      "trisolve: не са инсталирани шрифтовете DejaVu Sans и DejaVu Sans Mono: PDF файлът е "
+      "записан с друг шрифт, в който буквите може да липсват; инсталирайте fonts-dejavu-core\n";
+  const struct {
+    const char* name;
+    std::string fonts;
+    std::string said;
+  } kCases[] = {
+      {"WithoutDejaVu", "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-dejavu-fonts.conf", advice},
+      {"AsInstalled", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path =
+        ::testing::TempDir() + "/шрифт_" + std::to_string(getpid()) + "_" + c.name + ".pdf";
+    const ProcessResult run =
+        RunProgram(SOLVER_TRISOLVE, {"--worksheet", "4", "--output", path}, "", c.fonts);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, c.said);
+    EXPECT_TRUE(std::ifstream(path).good());
+  }
 }
 
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written

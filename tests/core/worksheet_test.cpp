@@ -118,6 +118,14 @@ TEST(WorksheetTest, SystemsAreNumberedAndKeyedFromTheSeed) {
   EXPECT_EQ(sheet.columns, TextbookColumns(3));
   ASSERT_EQ(sheet.systems.size(), 12u);
   ASSERT_EQ(sheet.key.size(), 12u);
+  // The first system of sheet 7 and its key, worked out by hand: a change of the generator, of
+  // the text or of the key shows here.
+  std::vector<std::string> first;
+  for (const auto& equation : sheet.systems.front().equations) first.push_back(equation.line);
+  EXPECT_EQ(first, (Texts{"9x − 9z = −13", "8x + 5y − z = −25", "−2x − 9y = 0"}));
+  EXPECT_EQ(sheet.key.front().lines,
+            (Texts{"D = 477; Dx = −1908; Dy = 424; Dz = −1219", "x = −4; y = 8/9; z = −23/9"}));
+  // The others follow the generator, in its order.
   ExerciseGenerator generator(7);
   for (std::size_t k = 0; k < sheet.systems.size(); ++k) {
     SCOPED_TRACE(k);

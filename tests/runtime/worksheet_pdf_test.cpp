@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "core/classroom/worksheet.h"
 #include "runtime/qt_text.h"
@@ -28,6 +30,9 @@ struct SheetCase {
   ExerciseKind kind;
   int count;
   int pages;  // of systems, then of the key
+  // The first system of sheet 7 and its key's lines, worked out by hand.
+  std::vector<std::string> first;
+  std::vector<std::string> first_key;
 };
 
 void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
@@ -57,6 +62,9 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
   };
   expect_next(sheet.title);
   expect_next("Име: ");
+  expect_next("1. " + c.first.front());
+  for (std::size_t row = 1; row < c.first.size(); ++row) expect_next(c.first[row]);
+  from = 0;
   for (const auto& system : sheet.systems) {
     expect_next(system.number + " " + system.equations.front().line);
     for (std::size_t row = 1; row < system.equations.size(); ++row) {
@@ -64,6 +72,10 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
     }
   }
   expect_next("Отговори");
+  const qsizetype key = from;
+  expect_next("1. " + c.first_key.front());
+  expect_next(c.first_key.back());
+  from = key;
   for (const auto& entry : sheet.key) {
     expect_next(entry.number + " " + entry.lines.front());
     for (std::size_t line = 1; line < entry.lines.size(); ++line) expect_next(entry.lines[line]);
@@ -75,10 +87,34 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
 
 // Three systems of three unknowns to a page, four of two; the key on pages of its own.
 const SheetCase kSheets[] = {
-    {"WholeNumbersOfThree", 3, ExerciseKind::kIntegers, 10, 4 + 1},
-    {"NoSolutionOfTwo", 2, ExerciseKind::kNone, 10, 3 + 1},
-    {"InfinitelyManyOfTwo", 2, ExerciseKind::kInfinite, 4, 1 + 1},
-    {"HundredFractionsOfThree", 3, ExerciseKind::kFractions, 100, 34 + 5},
+    {"WholeNumbersOfThree",
+     3,
+     ExerciseKind::kIntegers,
+     10,
+     4 + 1,
+     {"−x − 2y − 6z = −48", "7y + z = 54", "−2x − 9y + 5z = −46"},
+     {"D = −124; Dx = −496; Dy = −868; Dz = −620", "x = 4; y = 7; z = 5"}},
+    {"NoSolutionOfTwo",
+     2,
+     ExerciseKind::kNone,
+     10,
+     3 + 1,
+     {"−3x − 9y = 76", "3x + 9y = −72"},
+     {"D = 0; Dx = 36; Dy = −12", "Системата няма решение!"}},
+    {"InfinitelyManyOfTwo",
+     2,
+     ExerciseKind::kInfinite,
+     4,
+     1 + 1,
+     {"3x + 9y = −72", "−3x − 9y = 72"},
+     {"D = 0; Dx = 0; Dy = 0", "Системата има безброй решения!"}},
+    {"HundredFractionsOfThree",
+     3,
+     ExerciseKind::kFractions,
+     100,
+     34 + 5,
+     {"9x − 9z = −13", "8x + 5y − z = −25", "−2x − 9y = 0"},
+     {"D = 477; Dx = −1908; Dy = 424; Dz = −1219", "x = −4; y = 8/9; z = −23/9"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WorksheetPdfTest, ::testing::ValuesIn(kSheets),
