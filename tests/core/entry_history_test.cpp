@@ -14,6 +14,7 @@
 #include "core/window/solver_window.h"
 #include "core/window/window_actions.h"
 #include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
 
 namespace solver {
 namespace {
@@ -21,22 +22,22 @@ namespace {
 using testing::Answer;
 using testing::FakeServices;
 using testing::kCancel;
-
-WindowLayout TwoUnknowns() {
-  return {.n = 2,
-          .enter_button = "Command1",
-          .solve_button = "Command2",
-          .clear_button = "Command3",
-          .close_button = "Command4",
-          .coefficient_labels = {{"a11", "a12", "a13"}, {"a21", "a22", "a23"}},
-          .row_index_label = "Row",
-          .column_index_label = "Column",
-          .result_labels = {"x", "y"}};
-}
+using testing::TwoUnknowns;
 
 // One step of a user's session with the window.
 struct Step {
-  enum Kind { kEnter, kEdit, kPaste, kDrop, kOpen, kClear, kSolve, kUndo, kRedo } kind;
+  enum Kind {
+    kEnter,
+    kEdit,
+    kPaste,
+    kDrop,
+    kOpen,
+    kNewExercise,
+    kClear,
+    kSolve,
+    kUndo,
+    kRedo
+  } kind;
   std::vector<Answer> answers = {};  // the prompts' answers of an entry run or an edit
   std::string text = {};             // what is pasted, dropped or in the opened file
   int row = 0;
@@ -50,6 +51,7 @@ Step Edit(int row, int column, Answer answer) {
 Step Paste(std::string text) { return {Step::kPaste, {}, std::move(text)}; }
 Step Drop(std::string text) { return {Step::kDrop, {}, std::move(text)}; }
 Step Open(std::string text) { return {Step::kOpen, {}, std::move(text)}; }
+const Step kNewExercise{Step::kNewExercise};
 const Step kClear{Step::kClear};
 const Step kSolve{Step::kSolve};
 const Step kUndo{Step::kUndo};
@@ -59,6 +61,9 @@ const std::vector<Answer> kTyped = {"2", "3", "8", "1", "-1", "-1"};
 const EntryTexts kTypedEntries = {"2", "3", "8", "1", "-1", "-1"};
 const EntryTexts kUnset(6);
 const char* const kEntryRun = "въвеждането на коефициентите";
+// The first exercise the window's actions make from the seed 11: x − 6y = 1, −8x + 3y = 37, whose
+// answer is x = −5, y = −1.
+const EntryTexts kFirstExercise = {"1", "-6", "1", "-8", "3", "37"};
 
 struct HistoryCase {
   const char* name;
@@ -133,14 +138,24 @@ const HistoryCase kCases[] = {
      {"5"},
      "промяната на a11",
      std::nullopt},
+    {"UndoOfANewExercise",
+     {Enter(kTyped), kNewExercise, kUndo},
+     kTypedEntries,
+     kEntryRun,
+     "новата задача"},
+    {"RedoOfANewExercise",
+     {Enter(kTyped), kNewExercise, kUndo, kRedo},
+     kFirstExercise,
+     "новата задача",
+     std::nullopt},
     {"ClearAndSolveChangeNoEntry",
      {Enter(kTyped), kSolve, kClear, kSolve},
      kTypedEntries,
      kEntryRun,
      std::nullopt},
     {"UndoOfEveryKindInTurn",
-     {Enter(kTyped), Edit(1, 1, "4"), Paste("1 2 3 4 5 6"), Open("x = 1\ny = 2\n"), kUndo, kUndo,
-      kUndo},
+     {Enter(kTyped), Edit(1, 1, "4"), Paste("1 2 3 4 5 6"), Open("x = 1\ny = 2\n"), kNewExercise,
+      kUndo, kUndo, kUndo, kUndo},
      kTypedEntries,
      kEntryRun,
      "промяната на a11"},
@@ -200,6 +215,9 @@ class EntryHistoryTest : public ::testing::TestWithParam<HistoryCase> {
           services_.chosen_files = {"/home/ученик/система.txt"};
           actions_.OpenSystem();
           break;
+        case Step::kNewExercise:
+          actions_.NewExercise();
+          break;
         case Step::kClear:
           window_.ClearDisplay();
           break;
@@ -219,7 +237,7 @@ class EntryHistoryTest : public ::testing::TestWithParam<HistoryCase> {
   WindowLayout layout_ = TwoUnknowns();
   FakeServices services_{layout_};
   SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
+  WindowActions actions_{services_, window_, 11};
 };
 
 TEST_P(EntryHistoryTest, UndoAndRedoGiveBackTheEntries) {

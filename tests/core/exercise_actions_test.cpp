@@ -9,25 +9,14 @@
 #include "core/solver/exact_entries.h"
 #include "core/window/window_actions.h"
 #include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
 
 namespace solver {
 namespace {
 
 using testing::FakeServices;
 
-WindowLayout ThreeUnknowns() {
-  return {.n = 3,
-          .enter_button = "Command1",
-          .solve_button = "Command2",
-          .clear_button = "Command3",
-          .close_button = "Command4",
-          .coefficient_labels = {{"a11", "a12", "a13", "a14"},
-                                 {"a21", "a22", "a23", "a24"},
-                                 {"a31", "a32", "a33", "a34"}},
-          .row_index_label = "Row",
-          .column_index_label = "Column",
-          .result_labels = {"x", "y", "z"}};
-}
+using testing::ThreeUnknowns;
 
 class ExerciseActionsTest : public ::testing::Test {
  protected:

@@ -151,6 +151,14 @@ class FakeServices : public FormServices {
   const std::string& CoefficientLabel(int row, int column) const {
     return layout_.coefficient_labels[row - 1][column - 1];
   }
+  // What the label of an entry shows now.
+  std::string EntryCaption(int row, int column) const {
+    return Caption(CoefficientLabel(row, column));
+  }
+  // What the row and the column index labels show now, side by side.
+  std::string Indexes() const {
+    return Caption(layout_.row_index_label) + Caption(layout_.column_index_label);
+  }
   std::vector<std::string> Results() const {
     std::vector<std::string> shown;
     for (const std::string& label : layout_.result_labels) shown.push_back(Caption(label));

@@ -10,6 +10,7 @@
 #include "core/window/solver_window.h"
 #include "core/window/window_actions.h"
 #include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
 
 namespace solver {
 namespace {
@@ -18,17 +19,7 @@ using testing::FakeServices;
 using testing::kCancel;
 using testing::Shown;
 
-WindowLayout TwoUnknowns() {
-  return {.n = 2,
-          .enter_button = "Command1",
-          .solve_button = "Command2",
-          .clear_button = "Command3",
-          .close_button = "Command4",
-          .coefficient_labels = {{"a11", "a12", "a13"}, {"a21", "a22", "a23"}},
-          .row_index_label = "Row",
-          .column_index_label = "Column",
-          .result_labels = {"x", "y"}};
-}
+using testing::TwoUnknowns;
 
 const std::string kFolder = "/home/ученик/задачи/";
 const std::vector<std::string> kTextFilters = {"Текстови файлове (*.txt)", "Всички файлове (*)"};
@@ -87,7 +78,7 @@ TEST_F(FileActionsTest, OpenReadsWhatSaveWrote) {
   EXPECT_EQ(other_services.file_dialogs[0].filters, kTextFilters);
   EXPECT_EQ(other_services.file_dialogs[0].suggested, std::nullopt);
   EXPECT_EQ(other.store(), window_.store());
-  EXPECT_EQ(other_services.Caption("a11"), "2,0");
+  EXPECT_EQ(other_services.EntryCaption(1, 1), "2,0");
   EXPECT_EQ(other_services.Results(), (std::vector<std::string>{"", ""}));
 }
 

@@ -11,6 +11,7 @@
 #include "core/solver/coefficient_store.h"
 #include "core/text/failure_report.h"
 #include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
 
 namespace solver {
 namespace {
@@ -22,24 +23,7 @@ using testing::Shown;
 
 Shown ResultMessage(std::string text) { return {"РЕЗУЛТАТ:", std::move(text)}; }
 
-WindowLayout TestLayout(int n) {
-  WindowLayout layout{.n = n,
-                      .enter_button = "Command1",
-                      .solve_button = "Command2",
-                      .clear_button = "Command3",
-                      .close_button = "Command4",
-                      .coefficient_labels = {},
-                      .row_index_label = "RowIndex",
-                      .column_index_label = "ColumnIndex",
-                      .result_labels = {}};
-  for (int i = 1; i <= n; ++i) {
-    layout.coefficient_labels.emplace_back();
-    for (int j = 1; j <= n + 1; ++j)
-      layout.coefficient_labels.back().push_back("Coef" + EntryName(i, j));
-    layout.result_labels.push_back("Result" + std::to_string(i));
-  }
-  return layout;
-}
+using testing::TestLayout;
 
 class SolverWindowTest : public ::testing::Test {
  protected:
@@ -96,8 +80,8 @@ TEST_F(SolverWindowTest, EntryRunAsksEveryEntryInOrder) {
                   " t" + std::to_string(i * 10 + j));
       }
     }
-    EXPECT_EQ(services_->Caption("RowIndex"), "");
-    EXPECT_EQ(services_->Caption("ColumnIndex"), "");
+    EXPECT_EQ(services_->Caption(layout_.row_index_label), "");
+    EXPECT_EQ(services_->Caption(layout_.column_index_label), "");
     EXPECT_EQ(services_->Results(), std::vector<std::string>(n, ""));
     EXPECT_TRUE(services_->failures.empty());
   }
@@ -180,7 +164,7 @@ TEST_F(SolverWindowTest, ClearThenSolveUsesTheLastEntries) {
   Click([&] { window_->ClearDisplay(); });
   for (const auto& [label, text] : opening) EXPECT_EQ(services_->Caption(label), text) << label;
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"", "", ""}));
-  EXPECT_EQ(services_->Caption("RowIndex"), "");
+  EXPECT_EQ(services_->Caption(layout_.row_index_label), "");
 
   Solve();
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"1", "2", "3"}));
@@ -196,8 +180,8 @@ TEST_F(SolverWindowTest, ResultsSurviveANewEntryRun) {
   Enter({"1", "1", "1", "1", "1", "2"});
   ASSERT_EQ(services_->prompts.size(), 6u);
   for (const auto& prompt : services_->prompts) {
-    EXPECT_EQ(prompt.captions.at("Result1"), "1");
-    EXPECT_EQ(prompt.captions.at("Result2"), "2");
+    EXPECT_EQ(prompt.captions.at(layout_.result_labels[0]), "1");
+    EXPECT_EQ(prompt.captions.at(layout_.result_labels[1]), "2");
   }
   Solve();
   EXPECT_EQ(services_->messages, std::vector<Shown>{ResultMessage("Системата няма решение!")});

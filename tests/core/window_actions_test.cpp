@@ -7,6 +7,7 @@
 
 #include "core/solver/failure.h"
 #include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
 
 namespace solver {
 namespace {
@@ -14,17 +15,7 @@ namespace {
 using testing::FakeServices;
 using testing::kCancel;
 
-WindowLayout TwoUnknowns() {
-  return {.n = 2,
-          .enter_button = "Command1",
-          .solve_button = "Command2",
-          .clear_button = "Command3",
-          .close_button = "Command4",
-          .coefficient_labels = {{"a11", "a12", "a13"}, {"a21", "a22", "a23"}},
-          .row_index_label = "Row",
-          .column_index_label = "Column",
-          .result_labels = {"x", "y"}};
-}
+using testing::TwoUnknowns;
 
 class WindowActionsTest : public ::testing::Test {
  protected:
@@ -55,19 +46,19 @@ TEST_F(WindowActionsTest, ChangingOneEntry) {
   services_.answers = {"3", kCancel, "7"};
   actions_.EditCoefficient(1, 2);
   actions_.EditCoefficient(1, 2);
-  EXPECT_EQ(services_.captions["x"], "1");
+  EXPECT_EQ(services_.Results()[0], "1");
   ASSERT_EQ(services_.prompts.size(), 2u);
   EXPECT_EQ(services_.prompts[0].title, "промяна:");
   EXPECT_EQ(services_.prompts[0].text, "ВЪВЕДИ КОЕФИЦИЕНТА a12");
   EXPECT_EQ(services_.prompts[0].current, "3");
   EXPECT_EQ(services_.prompts[0].indexes, "12");
-  EXPECT_EQ(services_.captions["Row"] + services_.captions["Column"], "");
+  EXPECT_EQ(services_.Indexes(), "");
 
   actions_.EditCoefficient(2, 3);
   EXPECT_EQ(window_.store().EntryAt(2, 3).Text(), "7");
-  EXPECT_EQ(services_.captions["a23"], "7");
-  EXPECT_EQ(services_.captions["x"], "");
-  EXPECT_EQ(services_.captions["y"], "");
+  EXPECT_EQ(services_.EntryCaption(2, 3), "7");
+  EXPECT_EQ(services_.Results()[0], "");
+  EXPECT_EQ(services_.Results()[1], "");
 }
 
 // OK on the empty field of an entry never set is a change: the entry holds the empty text as
@@ -75,7 +66,7 @@ TEST_F(WindowActionsTest, ChangingOneEntry) {
 TEST_F(WindowActionsTest, OkOnTheEmptyFieldOfAnUnsetEntryIsAChange) {
   services_.answers = {""};
   actions_.EditCoefficient(1, 1);
-  EXPECT_EQ(services_.Caption("a11"), "");
+  EXPECT_EQ(services_.EntryCaption(1, 1), "");
   EXPECT_TRUE(window_.store().EntryAt(1, 1).IsSet());
   Solve();
   EXPECT_TRUE(services_.messages.empty());
@@ -144,7 +135,7 @@ TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].title, "ПОСТАВЯНЕ:");
   EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
-  EXPECT_EQ(services_.captions["x"], "1");
+  EXPECT_EQ(services_.Results()[0], "1");
 
   // A clipboard whose owner does not answer is said to be so, not read as an empty text.
   services_.clipboard_answers = false;
@@ -155,17 +146,17 @@ TEST_F(WindowActionsTest, PasteFillsEveryEntryOrChangesNothing) {
                             "Програмата, от която е копирано, не отговори: нищо не е поставено. "
                             "Копирайте отново и опитайте пак."}));
   EXPECT_EQ(window_.store().EntryAt(1, 1).Text(), "2");
-  EXPECT_EQ(services_.captions["x"], "1");
+  EXPECT_EQ(services_.Results()[0], "1");
   services_.clipboard_answers = true;
 
   services_.clipboard = Copied();
   Enter({"0", "0", "0", "0", "0", "0"});
   actions_.PasteSystem();
-  EXPECT_EQ(services_.captions["a11"], "2");
-  EXPECT_EQ(services_.captions["a23"], "-1");
+  EXPECT_EQ(services_.EntryCaption(1, 1), "2");
+  EXPECT_EQ(services_.EntryCaption(2, 3), "-1");
   Solve();
-  EXPECT_EQ(services_.captions["x"], "1");
-  EXPECT_EQ(services_.captions["y"], "2");
+  EXPECT_EQ(services_.Results()[0], "1");
+  EXPECT_EQ(services_.Results()[1], "2");
 }
 
 // The working shows the last solve, with the entries as they were then.

@@ -2,6 +2,7 @@
 // there is under the offscreen platform), saving to a read-only folder and to a full disk, a drop
 // of a file or a text, undo and redo after each kind of change, and the working as a PDF.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "tests/support/pdf_tools.h"
 #include "tests/support/program_window_test.h"
@@ -38,12 +42,39 @@ void Put(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// A folder of its own disk: a tmpfs of `kilobytes`, mounted for the test (which takes root, as
-// the test command and CI run), unmounted after.
+// Mounting a tmpfs takes root. Anyone else enters a user namespace of their own, as `unshare -rm`
+// does, in which they are root over a mount namespace of their own and may mount a tmpfs there
+// (nobody else sees it). Done before main, while the process has one thread: the kernel gives a
+// new user namespace to no process with more, and Qt starts threads of its own. False where the
+// system gives none (a container that forbids them).
+bool EnterOwnMountNamespace() {
+  if (geteuid() == 0) return true;
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  const auto write = [](const char* path, const std::string& text) {
+    std::ofstream file(path);
+    file << text;
+    file.close();
+    return !file.fail();
+  };
+  // setgroups is denied before a group map may be written by an unprivileged user.
+  if (!write("/proc/self/setgroups", "deny") ||
+      !write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+      !write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+    return false;
+  }
+  // The mounts of the test stay its own.
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+const bool kOwnMounts = EnterOwnMountNamespace();
+
+// A folder of its own disk: a tmpfs of `kilobytes`, mounted for the test (as root, or in the
+// namespace above), unmounted after.
 class SmallDisk {
  public:
   explicit SmallDisk(int kilobytes) {
-    if (geteuid() != 0) return;
+    if (!kOwnMounts || geteuid() != 0) return;
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
     mounted_ = mount("tmpfs", folder_.path().toLocal8Bit().constData(), "tmpfs", 0,
                      options.constData()) == 0;
@@ -72,6 +103,16 @@ class SmallDisk {
   QTemporaryDir folder_;
   bool mounted_ = false;
 };
+
+// Whether the disk is there. Where it is not, the test is skipped, except where CI is set: a
+// runner is root or may enter a user namespace, so a skip there hides a broken setup.
+bool Mounted(const SmallDisk& disk) {
+  if (disk.Mounted()) return true;
+  if (std::getenv("CI") != nullptr) {
+    ADD_FAILURE() << "no small disk: the test is neither root nor in a user namespace of its own";
+  }
+  return false;
+}
 
 class FilesTest : public testing::ProgramWindowTest {
  protected:
@@ -194,7 +235,7 @@ TEST_P(FilesTest, ARefusedFileChangesNothing) {
 // temporary file is left beside it.
 TEST_P(FilesTest, ASaveToAReadOnlyFolderLosesNothing) {
   SmallDisk disk(64);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk takes root";
+  if (!Mounted(disk)) GTEST_SKIP() << "mounting a small disk takes root or a user namespace";
   const QString path = disk.Path("система.txt");
   Put(path, "стар текст\n");
   ASSERT_TRUE(disk.MakeReadOnly());
@@ -211,7 +252,7 @@ TEST_P(FilesTest, ASaveToAReadOnlyFolderLosesNothing) {
 // A full disk: the save says so, the old file keeps its text, no half file is left.
 TEST_P(FilesTest, ASaveToAFullDiskLosesNothing) {
   SmallDisk disk(64);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk takes root";
+  if (!Mounted(disk)) GTEST_SKIP() << "mounting a small disk takes root or a user namespace";
   const QString path = disk.Path("система.txt");
   Put(path, "стар текст\n");
   disk.Fill();
@@ -322,6 +363,18 @@ TEST_P(FilesTest, UndoAndRedoAfterEachKindOfChange) {
   EXPECT_EQ(Coefficients(), OtherEntries());
   EXPECT_EQ(Results(), Empty());
 
+  StandardKeys(QKeySequence::New);
+  const QStringList exercise = Coefficients();
+  EXPECT_NE(exercise, OtherEntries());
+  EXPECT_EQ(Item(undo)->text(), "от&мени новата задача");
+  StandardKeys(QKeySequence::Undo);
+  EXPECT_EQ(Coefficients(), OtherEntries());
+  EXPECT_EQ(Item(redo)->text(), "по&втори новата задача");
+  StandardKeys(QKeySequence::Redo);
+  EXPECT_EQ(Coefficients(), exercise);
+  StandardKeys(QKeySequence::Undo);
+  EXPECT_EQ(Coefficients(), OtherEntries());
+
   // The menu's items do what the keys do.
   Item(undo)->trigger();
   EXPECT_EQ(Coefficients(), System());
@@ -359,7 +412,7 @@ TEST_P(FilesTest, TheWorkingIsSavedAsAPdf) {
 // A PDF that cannot be written says so, and leaves nothing; the working stays open.
 TEST_P(FilesTest, APdfToAFullDiskLosesNothing) {
   SmallDisk disk(64);
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk takes root";
+  if (!Mounted(disk)) GTEST_SKIP() << "mounting a small disk takes root or a user namespace";
   disk.Fill();
   EnterAndSolve();
   script_.Press("запиши като PDF…").ChooseFile(disk.Path("работа.pdf")).AcceptMessage().CloseText();
