@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kWorkingKeys = "Ctrl+D";
 // E for "exact", as no desktop binds it in a window without text fields.
 constexpr const char* kExactKeys = "Ctrl+E";
+// L for "лист"; no desktop binds it in such a window either.
+constexpr const char* kWorksheetKeys = "Ctrl+L";
 // The files a drop opens; any other dropped file is refused before it lands.
 constexpr const char* kDroppedFileSuffix = ".txt";
 
@@ -173,7 +175,8 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
       MenuItem{std::string(messages::kNewExerciseItem), [this] { actions_.NewExercise(); },
                StandardShortcut::kNew},
       ExerciseKindMenu(),
-      MenuItem{std::string(messages::kWorksheetItem), [this] { actions_.MakeWorksheet(); }},
+      MenuItem{std::string(messages::kWorksheetItem), [this] { actions_.MakeWorksheet(); },
+               StandardShortcut::kNone, kWorksheetKeys},
       MenuItem{std::string(messages::kOpenItem), [this] { actions_.OpenSystem(); },
                StandardShortcut::kOpen},
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },

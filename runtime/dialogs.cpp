@@ -166,6 +166,8 @@ void TextDialog(QWidget* parent, const QString& title, const QString& text,
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
   view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   view->setPlainText(text);
+  // A screen reader reads the line the cursor stands on as the window opens: the first.
+  view->moveCursor(QTextCursor::Start);
   view->setAccessibleName(title);
   auto* box = new QDialogButtonBox(&dialog);
   for (const auto& [caption, press] : buttons) {

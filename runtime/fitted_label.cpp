@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 #include <algorithm>
 
@@ -30,6 +31,11 @@ void FittedLabel::SetCaption(const QString& caption) {
 
 void FittedLabel::SetDescription(const QString& description) {
   description_ = description;
+  Refit();
+}
+
+void FittedLabel::SetSpokenRole(const QString& role) {
+  spoken_role_ = role;
   Refit();
 }
 
@@ -89,7 +95,11 @@ void FittedLabel::ApplyFit() {
   }
   const QString full = !description_.isEmpty() ? description_ : IsReduced() ? text() : QString();
   setToolTip(full);
-  setAccessibleDescription(full);
+  QStringList spoken;
+  for (const QString& part : {spoken_role_, full}) {
+    if (!part.isEmpty()) spoken << part;
+  }
+  setAccessibleDescription(spoken.join(QStringLiteral(", ")));
   update();
 }
 

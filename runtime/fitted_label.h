@@ -26,6 +26,9 @@ class FittedLabel : public QLabel {
   // whenever it is not empty (it then holds the caption too); otherwise, the whole caption where it
   // is not drawn whole.
   void SetDescription(const QString& description);
+  // What the label stands for, to a screen reader: its accessible description leads with it; no
+  // tooltip shows it.
+  void SetSpokenRole(const QString& role);
 
   // True when the caption is not drawn whole at the label's own size.
   bool IsReduced() const;
@@ -62,6 +65,7 @@ class FittedLabel : public QLabel {
   void ApplyFit();
 
   QString description_;
+  QString spoken_role_;
   int designed_width_ = 0;
   int room_ = 0;
   Fit fit_;

@@ -8,12 +8,19 @@
 #include <QEvent>
 #include <QUrl>
 
+#include "runtime/announcer.h"
+
 namespace solver::runtime {
 namespace {
 
 QAccessibleInterface* WindowAccessible(const QString& key, QObject* object) {
-  if (key == QLatin1String(FormWindow::staticMetaObject.className()) && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (key == QLatin1String(FormWindow::staticMetaObject.className())) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  if (key == QLatin1String(Announcer::staticMetaObject.className())) {
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   }
   return nullptr;
 }

@@ -25,7 +25,8 @@ class FormWindow : public QWidget {
   // Opens it below the control that has the focus, as from the keyboard.
   void OpenContextMenu();
 
-  // Makes assistive tools see every FormWindow as an application window. A start-up step.
+  // Makes assistive tools see every FormWindow as an application window, and an Announcer as a
+  // notification. A start-up step.
   static void InstallAccessibility();
 
   // Takes drops: of one local file whose name ends in `suffix` (any case), given to `file` by its

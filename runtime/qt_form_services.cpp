@@ -48,6 +48,17 @@ void QtFormServices::SetDescription(std::string_view label, std::string_view tex
   LabelOf(form_, label).SetDescription(ToQString(text));
 }
 
+void QtFormServices::SetSpokenRole(std::string_view label, std::string_view role) {
+  LabelOf(form_, label).SetSpokenRole(ToQString(role));
+}
+
+void QtFormServices::Announce(std::string_view sentence) {
+  QWidget* window = form_.Window();
+  if (window == nullptr) return;
+  if (announcer_ == nullptr) announcer_ = new Announcer(window);
+  announcer_->Say(ToQString(sentence));
+}
+
 QRect QtFormServices::KeepClear() const {
   QRect area;
   for (const std::string& name : keep_clear_) {

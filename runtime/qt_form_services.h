@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/window/form_services.h"
+#include "runtime/announcer.h"
 #include "runtime/form_builder.h"
 
 namespace solver::runtime {
@@ -19,6 +21,9 @@ class QtFormServices final : public FormServices {
   // A label the window does not have refuses the call (a Failure of kind kRefusedCall).
   void SetCaption(std::string_view label, std::string_view text) override;
   void SetDescription(std::string_view label, std::string_view text) override;
+  void SetSpokenRole(std::string_view label, std::string_view role) override;
+  // Through the window's Announcer, made at the first sentence.
+  void Announce(std::string_view sentence) override;
   std::string PromptForText(std::string_view prompt, std::string_view title) override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void UnloadWindow() override;
@@ -59,6 +64,7 @@ class QtFormServices final : public FormServices {
   QRect KeepClear() const;
 
   BuiltForm& form_;
+  QPointer<Announcer> announcer_;
   QString folder_;
   std::vector<std::string> keep_clear_;
 };

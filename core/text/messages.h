@@ -14,8 +14,8 @@ inline constexpr std::string_view kNoSolution = "Системата няма р�
 inline constexpr std::string_view kWarningTitle = "ВНИМАНИЕ:";
 
 // The further actions of the window's menu, captioned in the manner of the buttons; "&" marks the
-// letter that chooses an item while the menu is open.
-inline constexpr std::string_view kEditMenu = "&промени коефициент";
+// letter that chooses an item while the menu is open, a different one for each item of a menu.
+inline constexpr std::string_view kEditMenu = "пром&ени коефициент";
 inline constexpr std::string_view kPasteItem = "&постави система";
 inline constexpr std::string_view kCopyItem = "&копирай системата и решението";
 inline constexpr std::string_view kWorkingItem = "покажи &изчисленията";

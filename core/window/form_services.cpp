@@ -3,6 +3,8 @@
 namespace solver {
 
 void FormServices::SetDescription(std::string_view, std::string_view) {}
+void FormServices::SetSpokenRole(std::string_view, std::string_view) {}
+void FormServices::Announce(std::string_view) {}
 
 std::optional<std::string> FormServices::PromptToEdit(std::string_view, std::string_view,
                                                       std::string_view) {

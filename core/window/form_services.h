@@ -48,6 +48,14 @@ class FormServices {
   // What a label's tooltip and accessible description say of it, beyond its caption; the empty
   // text for nothing. A runtime without tooltips may ignore it.
   virtual void SetDescription(std::string_view label, std::string_view text);
+  // What a label stands for, said by a screen reader beside its caption and description ("a12,
+  // коефициентът пред y в първото уравнение"); no tooltip shows it. A runtime without assistive
+  // tools may ignore it.
+  virtual void SetSpokenRole(std::string_view label, std::string_view role);
+  // Has a screen reader say the sentence (core/text/spoken.h) without moving the focus: what the
+  // last action changed on screen where no dialog says it. A runtime without assistive tools may
+  // ignore it.
+  virtual void Announce(std::string_view sentence);
   // Modal to the window, the field empty; the typed text, or the empty text when cancelled. A
   // prompt's field takes kMaxEntryCharacters (core/text/text_limits.h): what would go beyond
   // is not taken, and the prompt says so; nothing is cut without a word.

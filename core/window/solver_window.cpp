@@ -9,6 +9,7 @@
 #include "core/text/answer_text.h"
 #include "core/text/exact_notes.h"
 #include "core/text/messages.h"
+#include "core/text/spoken.h"
 
 namespace solver {
 namespace {
@@ -25,6 +26,14 @@ void CheckLayout(const WindowLayout& layout) {
 SolverWindow::SolverWindow(FormServices& services, WindowLayout layout)
     : services_(services), layout_(std::move(layout)), store_(layout_.n) {
   CheckLayout(layout_);
+  // What each coefficient label stands for, to a listener who cannot see where it is. A result
+  // label says its unknown in its description once it shows a value (AnswerLine).
+  for (int i = 1; i <= layout_.n; ++i) {
+    for (int j = 1; j <= layout_.n + 1; ++j) {
+      services_.SetSpokenRole(layout_.coefficient_labels[i - 1][j - 1],
+                              spoken::EntryPlace(i, j, layout_.n));
+    }
+  }
 }
 
 void SolverWindow::EnterCoefficients() {
@@ -46,6 +55,7 @@ void SolverWindow::EnterCoefficients() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   history_.Record(std::string(messages::kEntryRunChange), before, store_);
+  services_.Announce(spoken::Entries(spoken::kEntered, store_));
 }
 
 void SolverWindow::SolveSystem() {
@@ -74,11 +84,23 @@ void SolverWindow::SolveSystem() {
     services_.ShowMessage(DisagreementWarning(store_, outcome, exact, comparison),
                           messages::kWarningTitle);
   }
+  // Once a warning is closed, so that its box does not cut the sentence short.
+  if (labels_solve_) AnnounceResults();
 }
 
 void SolverWindow::ShowExact(bool exact) {
   exact_shown_ = exact;
-  if (labels_solve_) ShowResults();
+  if (!labels_solve_) {
+    services_.Announce(spoken::ExactShown(exact));
+    return;
+  }
+  ShowResults();
+  AnnounceResults();
+}
+
+void SolverWindow::AnnounceResults() {
+  services_.Announce(spoken::Results(*labels_solve_->trace.outcome,
+                                     exact_shown_ ? &labels_solve_->exact.value() : nullptr));
 }
 
 // The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
@@ -112,6 +134,7 @@ void SolverWindow::ClearDisplay() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   ClearResults();
+  services_.Announce(spoken::kCleared);
 }
 
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
@@ -122,6 +145,7 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());
   ClearResults();
+  services_.Announce(spoken::EntryChanged(row, column, store_));
 }
 
 void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string change) {
@@ -143,11 +167,19 @@ void SolverWindow::ShowEntries(const CoefficientStore& entries) {
 }
 
 void SolverWindow::Undo() {
-  if (std::optional<CoefficientStore> entries = history_.Undo()) ShowEntries(*entries);
+  const std::string change(history_.UndoChange().value_or(""));
+  if (std::optional<CoefficientStore> entries = history_.Undo()) {
+    ShowEntries(*entries);
+    services_.Announce(spoken::Undone(change, store_));
+  }
 }
 
 void SolverWindow::Redo() {
-  if (std::optional<CoefficientStore> entries = history_.Redo()) ShowEntries(*entries);
+  const std::string change(history_.RedoChange().value_or(""));
+  if (std::optional<CoefficientStore> entries = history_.Redo()) {
+    ShowEntries(*entries);
+    services_.Announce(spoken::Redone(change, store_));
+  }
 }
 
 const SolveOutcome* SolverWindow::answer() const {

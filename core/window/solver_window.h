@@ -15,7 +15,8 @@ namespace solver {
 
 // What the one window of each program does: one operation per command button. The operations
 // change nothing but label captions and catch nothing; a failure leaves them before anything on
-// the screen changes.
+// the screen changes. What an operation changes on screen, where no dialog says it, is also said
+// to a screen reader (FormServices::Announce).
 class SolverWindow {
  public:
   SolverWindow(FormServices& services, WindowLayout layout);
@@ -69,6 +70,7 @@ class SolverWindow {
 
  private:
   void ShowResults();
+  void AnnounceResults();
   void ClearResults();
   void ShowEntries(const CoefficientStore& entries);
 

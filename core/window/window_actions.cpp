@@ -10,6 +10,7 @@
 #include "core/text/messages.h"
 #include "core/text/paste_refusals.h"
 #include "core/text/quoting.h"
+#include "core/text/spoken.h"
 #include "core/text/system_reader.h"
 #include "core/text/system_writer.h"
 #include "core/text/wording.h"
@@ -59,6 +60,7 @@ void WindowActions::PasteText(std::string_view text) {
   window_.ReplaceEntries(
       CoefficientStore::FromTexts(n, EntryTexts(pasted.entries.begin(), pasted.entries.end())),
       std::string(messages::kPasteChange));
+  services_.Announce(spoken::Entries(spoken::kPasted, window_.store()));
 }
 
 // The answer stands apart from the equations, as on a worksheet.
@@ -96,6 +98,7 @@ void WindowActions::OpenFile(const std::string& path) {
       CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
       std::string(messages::kOpenChange));
   file_ = path;
+  services_.Announce(spoken::Entries(spoken::kOpened, window_.store()));
 }
 
 void WindowActions::SaveSystem() {
@@ -144,6 +147,7 @@ void WindowActions::NewExercise() {
   const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, exercise_kind_));
   window_.ReplaceEntries(CoefficientStore::FromTexts(n, EntryTexts(texts.begin(), texts.end())),
                          std::string(messages::kNewExerciseChange));
+  services_.Announce(spoken::Entries(spoken::kNewExercise, window_.store()));
 }
 
 void WindowActions::ChooseExerciseKind(ExerciseKind kind) {

@@ -61,6 +61,10 @@ class FakeServices : public FormServices {
   void SetDescription(std::string_view label, std::string_view text) override {
     descriptions[std::string(label)] = std::string(text);
   }
+  void SetSpokenRole(std::string_view label, std::string_view role) override {
+    roles[std::string(label)] = std::string(role);
+  }
+  void Announce(std::string_view sentence) override { announced.emplace_back(sentence); }
   std::string PromptForText(std::string_view prompt, std::string_view title) override {
     // A cancelled prompt of this kind gives the empty text.
     return Answered(prompt, title, std::nullopt).value_or("");
@@ -182,6 +186,9 @@ class FakeServices : public FormServices {
   std::deque<Answer> answers;
   std::map<std::string, std::string> captions;
   std::map<std::string, std::string> descriptions;
+  std::map<std::string, std::string> roles;
+  // What a screen reader was told, in order.
+  std::vector<std::string> announced;
   std::vector<Prompt> prompts;
   std::vector<Shown> messages;
   std::vector<Shown> texts;

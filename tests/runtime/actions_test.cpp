@@ -202,7 +202,7 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   QStringList captions;
   for (const QAction* action : menu->actions()) captions << action->text();
   EXPECT_EQ(captions,
-            (QStringList{"&промени коефициент", "&постави система",
+            (QStringList{"пром&ени коефициент", "&постави система",
                          "&копирай системата и решението", "покажи &изчисленията", "то&чен отговор",
                          "&нова задача", "ви&д на задачата", "&работен лист…", "&отвори система…",
                          "&запиши системата…", "от&мени", "по&втори"}));

@@ -1,0 +1,139 @@
+#include "core/text/spoken.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/window/solver_window.h"
+#include "core/window/window_actions.h"
+#include "tests/core/fake_services.h"
+#include "tests/core/test_layouts.h"
+
+namespace solver {
+namespace {
+
+using testing::FakeServices;
+
+TEST(SpokenTest, EveryCoefficientLabelSaysWhichEntryItShows) {
+  for (int n : {2, 3}) {
+    const WindowLayout layout = testing::TestLayout(n);
+    FakeServices services(layout);
+    const SolverWindow window(services, layout);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(services.roles.at(services.CoefficientLabel(1, 2)),
+              "a12, коефициентът пред y в първото уравнение");
+    EXPECT_EQ(services.roles.at(services.CoefficientLabel(n, 1)),
+              n == 3 ? "a31, коефициентът пред x в третото уравнение"
+                     : "a21, коефициентът пред x във второто уравнение");
+    EXPECT_EQ(services.roles.at(services.CoefficientLabel(2, n + 1)),
+              EntryName(2, n + 1) + ", свободният член на второто уравнение");
+    EXPECT_EQ(services.roles.size(), static_cast<std::size_t>(n * (n + 1)));
+  }
+}
+
+// Each action that changes what the window shows, where no box says it, says it once; the boxes
+// speak for themselves.
+TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
+  const WindowLayout layout = testing::TwoUnknowns();
+  FakeServices services(layout);
+  SolverWindow window(services, layout);
+  WindowActions actions(services, window, 7);
+  const auto run = [&](const std::function<void()>& action) {
+    services.announced.clear();
+    RunHandler(services, action);
+    return services.announced;
+  };
+  using Said = std::vector<std::string>;
+
+  services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
+  EXPECT_EQ(run([&] { window.EnterCoefficients(); }),
+            Said{"Въведена система: 2x + 3y = 8; x - y = -1"});
+  EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{"x = 1, y = 2"});
+  EXPECT_EQ(run([&] { actions.CopySystem(); }), Said{});
+
+  services.answers.assign({"4"});
+  EXPECT_EQ(run([&] { actions.EditCoefficient(1, 2); }),
+            Said{"a12, коефициентът пред y в първото уравнение, е 4"});
+  services.answers.assign({""});
+  EXPECT_EQ(run([&] { actions.EditCoefficient(2, 3); }),
+            Said{"a23, свободният член на второто уравнение, е празно"});
+  services.answers.assign({testing::kCancel});
+  EXPECT_EQ(run([&] { actions.EditCoefficient(2, 3); }), Said{});
+
+  EXPECT_EQ(run([&] { actions.Undo(); }),
+            Said{"Отменено промяната на a23. Системата: 2x + 4y = 8; x - y = -1"});
+  EXPECT_EQ(run([&] { actions.Redo(); }),
+            Said{"Повторено промяната на a23. Системата: 2x + 4y = 8; x - y = ?"});
+  EXPECT_EQ(run([&] { actions.Undo(); }).size(), 1u);
+
+  // The results as the labels show them, decimals or exact values.
+  EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{"x = 0,6666667, y = 1,6666666"});
+  EXPECT_EQ(run([&] { actions.ToggleExact(); }),
+            Said{"x = 0,6666667 (точно 2/3), y = 1,6666666 (точно 5/3)"});
+  EXPECT_EQ(run([&] { window.ClearDisplay(); }), Said{"Екранът е изчистен"});
+  EXPECT_EQ(run([&] { actions.ToggleExact(); }),
+            Said{"Отговорите ще се показват като десетични дроби"});
+
+  services.clipboard = "x + y = 3\nx - y = 1\n";
+  EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{"Поставена система: x + y = 3; x - y = 1"});
+  services.clipboard = "x + y =";
+  EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{});
+  services.files["/s.txt"] = "3x = 1\ny = 2\n";
+  services.chosen_files.push_back("/s.txt");
+  EXPECT_EQ(run([&] { actions.OpenSystem(); }), Said{"Отворена система: 3x = 1; y = 2"});
+  const Said exercise = run([&] { actions.NewExercise(); });
+  ASSERT_EQ(exercise.size(), 1u);
+  EXPECT_TRUE(exercise[0].starts_with("Нова задача: ")) << exercise[0];
+
+  // A verdict and a failure are boxes of their own.
+  services.clipboard = "x + y = 1\nx + y = 2\n";
+  run([&] { actions.PasteSystem(); });
+  EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{});
+  services.answers.assign({"abc"});
+  run([&] { actions.EditCoefficient(1, 1); });
+  EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{});
+  EXPECT_FALSE(services.failures.empty());
+}
+
+// A warning box comes first, and the results are said once it is closed, so that the box does
+// not cut them short.
+TEST(SpokenTest, ResultsAreSaidAfterAWarning) {
+  struct Services : FakeServices {
+    using FakeServices::FakeServices;
+    void ShowMessage(std::string_view text, std::string_view title) override {
+      FakeServices::ShowMessage(text, title);
+      said_before_box = announced.size();
+    }
+    std::size_t said_before_box = 99;
+  };
+  const WindowLayout layout = testing::ThreeUnknowns();
+  Services services(layout);
+  SolverWindow window(services, layout);
+  services.answers.assign(
+      {"1", "1", "1", "1", "0,1", "0,2", "0,3", "0,6", "0,3", "0,4", "0,5", "1,2"});
+  RunHandler(services, [&] { window.EnterCoefficients(); });
+  services.announced.clear();
+  RunHandler(services, [&] { window.SolveSystem(); });
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "ВНИМАНИЕ:");
+  EXPECT_EQ(services.said_before_box, 0u);
+  ASSERT_EQ(services.announced.size(), 1u);
+  EXPECT_TRUE(services.announced[0].starts_with("x = 2,8823037e+15")) << services.announced[0];
+}
+
+TEST(SpokenTest, NothingEnteredIsSaidSo) {
+  const WindowLayout layout = testing::TwoUnknowns();
+  FakeServices services(layout);
+  SolverWindow window(services, layout);
+  services.answers.assign({"1", "2", "3", "4", "5", "6"});
+  RunHandler(services, [&] { window.EnterCoefficients(); });
+  services.announced.clear();
+  window.Undo();
+  EXPECT_EQ(services.announced, std::vector<std::string>{"Отменено въвеждането на коефициентите. "
+                                                         "Системата: няма въведени коефициенти"});
+}
+
+}  // namespace
+}  // namespace solver
