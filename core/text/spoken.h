@@ -15,8 +15,8 @@ namespace solver::spoken {
 // themselves and need none.
 
 // Which entry (row, column) of an n-unknown system is: its name, then its place in the system, as
-// a screen reader says it of the label that shows it ("a12, коефициентът пред y в първото уравнение",
-// "a14, свободният член на първото уравнение").
+// a screen reader says it of the label that shows it ("a12, коефициентът пред y в първото
+// уравнение", "a14, свободният член на първото уравнение").
 std::string EntryPlace(int row, int column, int n);
 
 // The unknowns of a unique solution as the labels show them: "x = 1,1428572, y = 2,0714285", each

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
-#include <functional>
 #include <QTest>
+#include <functional>
 
 #include "runtime/announcer.h"
 #include "tests/support/program_window_test.h"
@@ -74,9 +74,8 @@ TEST_P(AccessibilityTest, CoefficientLabelsSayWhichEntry) {
   QWidget* a12 = runtime().Control(layout().coefficient_labels[0][1]);
   EXPECT_EQ(a12->accessibleDescription(), "a12, коефициентът пред y в първото уравнение");
   QWidget* last = runtime().Control(layout().coefficient_labels[n() - 1][n()]);
-  EXPECT_EQ(last->accessibleDescription(),
-            n() == 3 ? "a34, свободният член на третото уравнение"
-                     : "a23, свободният член на второто уравнение");
+  EXPECT_EQ(last->accessibleDescription(), n() == 3 ? "a34, свободният член на третото уравнение"
+                                                    : "a23, свободният член на второто уравнение");
   EXPECT_EQ(a12->toolTip(), "") << "the mouse needs no such hint";
 }
 
