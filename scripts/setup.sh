@@ -7,7 +7,9 @@ set -euo pipefail
 
 # libgmp-dev: the exact rationals (GMP and its C++ interface). qt6-wayland: the programs run natively
 # on a Wayland desktop, and the Wayland test runs them so. libxcb1-dev: the runtime asks the X11
-# clipboard's owner itself (runtime/clipboard_owner.cpp).
+# clipboard's owner itself (runtime/clipboard_owner.cpp). orca, speech-dispatcher, dbus-x11, xdotool
+# and openbox: the screen reader's test hears the window through Orca, its speech captured as text,
+# on a private X server with a window manager, driven from the keyboard.
 packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland libxcb1-dev)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
@@ -18,7 +20,8 @@ fi
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
             weston xclip desktop-file-utils appstream lintian dpkg-dev file gzip poppler-utils
-            fonts-dejavu-core)
+            fonts-dejavu-core
+            orca speech-dispatcher dbus-x11 xdotool openbox)
 fi
 
 installed() {

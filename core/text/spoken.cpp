@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 3> kOrdinals = {"първото", "вто
 constexpr std::string_view kNothingEntered = "няма въведени коефициенти";
 
 // One equation after another, each read to its end before the next: a line break is no pause to a
-// speech synthesizer, a semicolon is.
+// speech synthesizer, a semicolon is. The minus between terms is the minus sign, which a voice
+// reads as "minus", where the hyphen that a written system has reads as a dash.
 std::string EquationByEquation(const CoefficientStore& entries) {
   bool any = false;
   for (int i = 1; i <= entries.n(); ++i) {
@@ -24,11 +25,14 @@ std::string EquationByEquation(const CoefficientStore& entries) {
   std::string text = SystemText(entries);
   if (text.ends_with('\n')) text.pop_back();
   std::string spoken;
-  for (const char c : text) {
-    if (c == '\n') {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\n') {
       spoken += "; ";
+    } else if (text.compare(k, 3, " - ") == 0) {
+      spoken += " \u2212 ";
+      k += 2;
     } else {
-      spoken += c;
+      spoken += text[k];
     }
   }
   return spoken;

@@ -49,7 +49,7 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
 
   services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
   EXPECT_EQ(run([&] { window.EnterCoefficients(); }),
-            Said{"Въведена система: 2x + 3y = 8; x - y = -1"});
+            Said{"Въведена система: 2x + 3y = 8; x − y = -1"});
   EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{"x = 1, y = 2"});
   EXPECT_EQ(run([&] { actions.CopySystem(); }), Said{});
 
@@ -63,9 +63,9 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   EXPECT_EQ(run([&] { actions.EditCoefficient(2, 3); }), Said{});
 
   EXPECT_EQ(run([&] { actions.Undo(); }),
-            Said{"Отменено промяната на a23. Системата: 2x + 4y = 8; x - y = -1"});
+            Said{"Отменено промяната на a23. Системата: 2x + 4y = 8; x − y = -1"});
   EXPECT_EQ(run([&] { actions.Redo(); }),
-            Said{"Повторено промяната на a23. Системата: 2x + 4y = 8; x - y = ?"});
+            Said{"Повторено промяната на a23. Системата: 2x + 4y = 8; x − y = ?"});
   EXPECT_EQ(run([&] { actions.Undo(); }).size(), 1u);
 
   // The results as the labels show them, decimals or exact values.
@@ -76,8 +76,8 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   EXPECT_EQ(run([&] { actions.ToggleExact(); }),
             Said{"Отговорите ще се показват като десетични дроби"});
 
-  services.clipboard = "x + y = 3\nx - y = 1\n";
-  EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{"Поставена система: x + y = 3; x - y = 1"});
+  services.clipboard = "x + y = 3\nx − y = 1\n";
+  EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{"Поставена система: x + y = 3; x − y = 1"});
   services.clipboard = "x + y =";
   EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{});
   services.files["/s.txt"] = "3x = 1\ny = 2\n";

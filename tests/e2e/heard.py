@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""What a blind user hears: the program driven from the keyboard alone while Orca runs, each step
+checked against what Orca said, as speech-dispatcher logged it. An utterance counts only where it
+was said to its end (speak_slowly.sh logs an end only then), so that a sentence which the next one
+cut off, and which no one would have heard, does not pass.
+Runs inside orca/session.sh (DISPLAY and SPEECH_LOG set).
+usage: heard.py PROGRAM-BINARY (bisolve or trisolve)"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+LIMIT = 30.0
+SPEECH_LOG = os.environ["SPEECH_LOG"]
+
+# What Orca and speech-dispatcher's symbol tables add or spell out, in English and in Bulgarian (as
+# the tests run it: LC_ALL=bg_BG.UTF-8). A symbol's name stands beside the symbol ("colon:",
+# "двоеточие:") or for it ("equals", "равно").
+SYMBOL_WORDS = {"equals": "=", "равно": "=", "plus": "+", "плюс": "+", "minus": "-", "минус": "-",
+                "dash": "-", "тире": "-", "colon": "", "двоеточие": "", "semi": "",
+                "semicolon": ""}
+PHRASES = {"точка и запетая": ""}
+ROLE_WORDS = ["push button", "button", "notification", "alert", "dialog", "read only", "label",
+              "text", "frame", "бутон", "известяване", "внимание", "диалог", "само за четене",
+              "етикет", "текст", "рамка"]
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def normalised(text):
+    """Case, the role words, the spelt-out symbols, every blank and the closing full stop set
+    aside."""
+    text = re.sub("[\u2066-\u2069]", "", text.lower().replace("\u2212", " - "))
+    for phrase, symbol in PHRASES.items():
+        text = text.replace(phrase, symbol)
+    for role in ROLE_WORDS:
+        text = re.sub(r"(^|\s)%s(?=\s|[.,:;]|$)" % role, " ", text)
+    words = []
+    for word in text.split():
+        bare = word.rstrip(".,:;")
+        words.append(SYMBOL_WORDS.get(bare, bare) + word[len(bare):])
+    return "".join(words).rstrip(".")
+
+
+class Speech:
+    """The log, read from a mark on: each utterance with whether it was said to its end."""
+
+    def __init__(self):
+        self.mark = 0
+
+    def lines(self):
+        with open(SPEECH_LOG, encoding="utf-8", errors="replace") as log:
+            return [line.rstrip("\n").split("\t", 3) for line in log if line.count("\t") >= 3]
+
+    def since_mark(self):
+        return self.lines()[self.mark:]
+
+    def said(self):
+        """The texts said to their end since the mark."""
+        return [text for _, kind, _, text in self.since_mark() if kind == "end"]
+
+    def begun(self):
+        return [text for _, kind, _, text in self.since_mark() if kind == "start"]
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + LIMIT
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=10)
+        time.sleep(0.15)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", "--", text], check=True, timeout=10)
+
+
+class Listener:
+    def __init__(self):
+        self.speech = Speech()
+        self.steps = []
+
+    def begin(self, what):
+        self.speech.set_mark()
+        self.what = what
+
+    def hear(self, sentence):
+        """Waits until the sentence has been said to its end since the step began: in one
+        utterance, or in several one after another, where Orca splits it at a full stop."""
+        wanted = normalised(sentence)
+
+        def heard():
+            said = self.speech.said()
+            for first in range(len(said)):
+                for last in range(first, len(said)):
+                    if wanted in normalised(" ".join(said[first:last + 1])):
+                        return " | ".join(said[first:last + 1])
+            return None
+        found = wait_for(sentence, heard)
+        if found is None:
+            fail("%s: not heard to its end: %r\n  said to the end: %r\n  begun: %r" % (
+                self.what, sentence, self.speech.said(), self.speech.begun()))
+        print("%s: heard %r" % (self.what, found), flush=True)
+        return found
+
+    def begun(self, part):
+        """Waits until something with the part in it has begun to be said (a dialog that opened)."""
+        wanted = normalised(part)
+        if not wait_for(part, lambda: any(wanted in normalised(s) for s in self.speech.begun())):
+            fail("%s: nothing said of %r; begun: %r" % (self.what, part, self.speech.begun()))
+
+
+def answer_prompt(listener, title, text):
+    listener.begun(title)
+    type_text(text)
+    keys("Return")
+
+
+def main():
+    binary = sys.argv[1]
+    n = 3 if os.path.basename(binary) == "trisolve" else 2
+    entries = (["1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"] if n == 3
+               else ["2", "3", "8", "1", "-1", "-1"])
+    system = ("x + y + z = 6; 2x - y + z = 3; x + 2y - z = 2,5" if n == 3
+              else "2x + 3y = 8; x - y = -1")
+    results = "x = 1,1428572, y = 2,0714285, z = 2,7857144" if n == 3 else "x = 1, y = 2"
+    listener = Listener()
+    listener.begin("the window opens")
+    program = subprocess.Popen([binary], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    listener.hear("въведи коефициентите на системата")
+
+    listener.begin("the entry run")
+    keys("space")
+    for k, entry in enumerate(entries):
+        listener.begun("вход")
+        listener.speech.set_mark()
+        type_text(entry)
+        keys("Return")
+    listener.hear("Въведена система: " + system)
+
+    listener.begin("a solve")
+    keys("Tab")
+    listener.hear("реши системата")
+    listener.begin("a solve")
+    keys("space")
+    listener.hear(results)
+
+    listener.begin("the working")
+    keys("ctrl+d")
+    listener.hear("Как е решена системата")
+    # Its first line, read as it opens.
+    listener.hear("Ход на решението по правилото на Крамер.")
+    keys("Escape")
+
+    listener.begin("a copy, then a changed coefficient")
+    keys("ctrl+c", "Menu", "Down", "Right", "Return")
+    answer_prompt(listener, "промяна", "4")
+    listener.hear("a11, коефициентът пред x в първото уравнение, е 4")
+
+    listener.begin("a paste")
+    keys("ctrl+v")
+    listener.hear("Поставена система: " + system)
+
+    listener.begin("a cleared display")
+    keys("Tab")
+    listener.hear("изчисти")
+    listener.begin("a cleared display")
+    keys("space")
+    listener.hear("Екранът е изчистен")
+
+    listener.begin("a failure")
+    keys("Menu", "Down", "Right", "Return")
+    answer_prompt(listener, "промяна", "abc")
+    listener.hear("a11, коефициентът пред x в първото уравнение, е abc")
+    listener.begin("a failure")
+    keys("shift+Tab")
+    listener.hear("реши системата")
+    listener.begin("a failure")
+    keys("space")
+    listener.hear("ГРЕШКА:")
+    listener.hear("Коефициентът a11 не е число")
+    keys("Return")
+
+    listener.begin("an undo")
+    keys("ctrl+z")
+    listener.hear("Отменено промяната на a11. Системата: " + system)
+
+    program.terminate()
+    try:
+        program.wait(timeout=LIMIT)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        fail("the program did not end")
+    print("PASS: every sentence heard to its end", flush=True)
+
+
+if __name__ == "__main__":
+    main()
