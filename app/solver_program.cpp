@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,11 +44,17 @@ std::optional<std::string> StandardInput() {
   return text;
 }
 
-// The exit code once what was written to the stream has gone out; else 1, said on standard error.
-int Written(std::ostream& stream, int exit_code, const std::string& lost) {
-  stream << std::flush;
-  if (stream) return exit_code;
-  std::cerr << lost << std::flush;
+// Whether the text has all gone out to the stream. Stdio rather than iostreams: those would be set
+// up at every start, also of a window that never writes.
+bool Put(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
+// The exit code once the text has gone out on standard output; else 1, said on standard error.
+int Written(const std::string& text, int exit_code, const std::string& lost) {
+  if (Put(stdout, text)) return exit_code;
+  Put(stderr, lost);
   return 1;
 }
 
@@ -86,7 +90,7 @@ int WriteWorksheet(const CommandLine& command, const ProgramInfo& program, int n
   const FileProblem problem =
       runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
   if (problem == FileProblem::kNone) return 0;
-  std::cerr << TerminalText(WorksheetProblemText(command.output, problem)) << "\n" << std::flush;
+  Put(stderr, TerminalText(WorksheetProblemText(command.output, problem)) + "\n");
   return 1;
 }
 
@@ -196,11 +200,10 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
   switch (command.action) {
     case CommandLine::Action::kPrint:
       if (command.text_is_error) {
-        std::cerr << command.text << std::flush;
+        Put(stderr, command.text);
         return command.exit_code;
       }
-      std::cout << command.text;
-      return Written(std::cout, command.exit_code, OutputLostText(program, false));
+      return Written(command.text, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
       const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
       CommandAnswer answer;
@@ -211,17 +214,16 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       } else if (command.entries.empty()) {
         const std::optional<std::string> input = StandardInput();
         if (!input) {
-          std::cerr << InputUnreadableText(program) << std::flush;
+          Put(stderr, InputUnreadableText(program));
           return 1;
         }
         answer = SolveText(*input, layout.n, mode);
       } else {
         answer = SolveEntries(command.entries, layout.n, mode);
       }
-      std::cerr << answer.err << std::flush;
+      Put(stderr, answer.err);
       // An answer that could not be written is no answer.
-      std::cout << answer.out;
-      return Written(std::cout, answer.exit_code, OutputLostText(program, true));
+      return Written(answer.out, answer.exit_code, OutputLostText(program, true));
     }
     case CommandLine::Action::kWorksheet:
       return WriteWorksheet(command, program, layout.n);

@@ -1,11 +1,14 @@
 #include "runtime/application.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
 #include "runtime/fonts.h"
 #include "runtime/form_window.h"
 #include "runtime/held_start.h"
+#include "runtime/window_icon_pixels.h"
 
 namespace solver::runtime {
 
@@ -44,11 +47,13 @@ void PrepareApplication() {
   FormWindow::InstallAccessibility();
 }
 
+// From pixels compiled in rather than from the PNGs: reading those would load Qt's image-format
+// plugins, and the libraries behind them, for the rest of the program's life.
 QIcon ProgramIcon() {
   QIcon icon;
-  // With its size given, each picture is read only when it is drawn.
-  for (int size : {16, 32, 48}) {
-    icon.addFile(QString(":/solver/icons/window-icon-%1.png").arg(size), QSize(size, size));
+  for (const WindowIconPixels& picture : kWindowIconPixels) {
+    icon.addPixmap(QPixmap::fromImage(QImage(picture.rgba, picture.size, picture.size,
+                                             picture.size * 4, QImage::Format_RGBA8888)));
   }
   return icon;
 }

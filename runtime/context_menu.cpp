@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 
 #include "runtime/qt_text.h"
 
@@ -38,14 +39,24 @@ struct StatedAction {
   std::function<MenuState()> state;
 };
 
-void AddItems(QMenu* menu, FormWindow* window, const std::vector<MenuItem>& items,
-              const std::function<void(const std::function<void()>&)>& run,
-              std::vector<StatedAction>& stated, QActionGroup* group = nullptr) {
+// An item as made at the start: its action, or a submenu's caption and items. The menu is laid out
+// from these when it is first wanted.
+struct MenuEntry {
+  QAction* action = nullptr;
+  QString caption;
+  std::vector<MenuEntry> submenu;
+};
+
+std::vector<MenuEntry> MakeActions(FormWindow* window, const std::vector<MenuItem>& items,
+                                   const std::function<void(const std::function<void()>&)>& run,
+                                   std::vector<StatedAction>& stated,
+                                   QActionGroup* group = nullptr) {
+  std::vector<MenuEntry> entries;
   for (const MenuItem& item : items) {
     if (!item.submenu.empty()) {
-      QMenu* submenu = menu->addMenu(ToQString(item.caption));
-      AddItems(submenu, window, item.submenu, run, stated,
-               item.exclusive ? new QActionGroup(submenu) : nullptr);
+      entries.push_back({nullptr, ToQString(item.caption),
+                         MakeActions(window, item.submenu, run, stated,
+                                     item.exclusive ? new QActionGroup(window) : nullptr)});
       continue;
     }
     auto* action = new QAction(ToQString(item.caption), window);
@@ -59,20 +70,31 @@ void AddItems(QMenu* menu, FormWindow* window, const std::vector<MenuItem>& item
     action->setShortcutVisibleInContextMenu(true);
     QObject::connect(action, &QAction::triggered, window,
                      [run, operation = item.operation] { run(operation); });
-    menu->addAction(action);
-    // So that the keys work while the menu is closed.
+    // So that the keys work while the menu is closed, and before it is first made.
     window->addAction(action);
     if (item.state) stated.push_back({action, item.state});
+    entries.push_back({action, {}, {}});
+  }
+  return entries;
+}
+
+void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.action != nullptr) {
+      menu->addAction(entry.action);
+    } else {
+      AddEntries(menu->addMenu(entry.caption), entry.submenu);
+    }
   }
 }
 
 }  // namespace
 
-ContextMenu BuildContextMenu(FormWindow* window, const std::vector<MenuItem>& items,
-                             const std::function<void(const std::function<void()>&)>& run) {
-  auto* menu = new QMenu(window);
+std::function<void()> BuildContextMenu(
+    FormWindow* window, const std::vector<MenuItem>& items,
+    const std::function<void(const std::function<void()>&)>& run) {
   std::vector<StatedAction> stated;
-  AddItems(menu, window, items, run, stated);
+  std::vector<MenuEntry> entries = MakeActions(window, items, run, stated);
   auto refresh = [stated] {
     for (const StatedAction& item : stated) {
       const MenuState state = item.state();
@@ -81,15 +103,19 @@ ContextMenu BuildContextMenu(FormWindow* window, const std::vector<MenuItem>& it
     }
   };
   refresh();
-  QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
-  window->SetContextMenu(menu);
+  window->SetContextMenu([window, entries = std::move(entries), refresh] {
+    auto* menu = new QMenu(window);
+    AddEntries(menu, entries);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
+    return menu;
+  });
   // The keys that open a context menu where no mouse is used.
   auto* open = new QAction(window);
   open->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
   open->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(open, &QAction::triggered, window, [window] { window->OpenContextMenu(); });
   window->addAction(open);
-  return {menu, refresh};
+  return refresh;
 }
 
 }  // namespace solver::runtime

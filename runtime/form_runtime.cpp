@@ -45,10 +45,8 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {
-  refresh_menu_ =
-      BuildContextMenu(built_.owned, items, [this](const std::function<void()>& operation) {
-        Run(operation);
-      }).refresh;
+  refresh_menu_ = BuildContextMenu(
+      built_.owned, items, [this](const std::function<void()>& operation) { Run(operation); });
 }
 
 void FormRuntime::OnDrop(std::string suffix, std::function<void(const std::string& path)> file,

@@ -36,6 +36,12 @@ class FormRuntime {
 
   // The window's context menu; its operations run as clicks do.
   void SetContextMenu(const std::vector<MenuItem>& items);
+  // That menu, made now if it has not been opened yet; null without one or once the window is
+  // unloaded.
+  QMenu* ContextMenu() const {
+    FormWindow* window = built_.Window();
+    return window == nullptr ? nullptr : window->ContextMenu();
+  }
 
   // What a drop on the window does, run as a click is: one local file whose name ends in
   // `suffix` (".txt", any case) is given by its path; a text, where no file is dropped, as it is.

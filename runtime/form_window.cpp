@@ -42,11 +42,12 @@ void FormWindow::changeEvent(QEvent* event) {
 
 // Labels, frames and buttons leave the event to the window, so a right-click anywhere opens it.
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (menu_ == nullptr) {
+  QMenu* menu = ContextMenu();
+  if (menu == nullptr) {
     event->ignore();
     return;
   }
-  menu_->popup(event->globalPos());
+  menu->popup(event->globalPos());
   event->accept();
 }
 
@@ -111,11 +112,17 @@ void FormWindow::dropEvent(QDropEvent* event) {
       Qt::QueuedConnection);
 }
 
+QMenu* FormWindow::ContextMenu() {
+  if (menu_ == nullptr && make_menu_) menu_ = make_menu_();
+  return menu_;
+}
+
 void FormWindow::OpenContextMenu() {
-  if (menu_ == nullptr) return;
+  QMenu* menu = ContextMenu();
+  if (menu == nullptr) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || focus->window() != this) focus = this;
-  menu_->popup(focus->mapToGlobal(focus->rect().center()));
+  menu->popup(focus->mapToGlobal(focus->rect().center()));
 }
 
 }  // namespace solver::runtime

@@ -20,8 +20,11 @@ class FormWindow : public QWidget {
   // Called whenever the desktop's palette changes (a switch between a light and a dark theme).
   void OnThemeChange(std::function<void()> recolour) { recolour_ = std::move(recolour); }
 
-  // The menu that a right-click anywhere in the window or the Menu key opens.
-  void SetContextMenu(QMenu* menu) { menu_ = menu; }
+  // The menu that a right-click anywhere in the window or the Menu key opens, made by `make` when
+  // first wanted.
+  void SetContextMenu(std::function<QMenu*()> make) { make_menu_ = std::move(make); }
+  // That menu, made now if it was not yet; null where the window has none.
+  QMenu* ContextMenu();
   // Opens it below the control that has the focus, as from the keyboard.
   void OpenContextMenu();
 
@@ -50,6 +53,7 @@ class FormWindow : public QWidget {
   QString drop_suffix_;
   std::function<void(const QString&)> drop_file_;
   std::function<void(const QString&)> drop_text_;
+  std::function<QMenu*()> make_menu_;
   QPointer<QMenu> menu_;
   bool recolouring_ = false;
 };

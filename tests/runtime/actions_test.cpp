@@ -77,7 +77,7 @@ TEST_P(ActionsTest, ClickOnACoefficientChangesItAlone) {
 // The menu's item for an entry asks for it as a click on its label does.
 TEST_P(ActionsTest, MenuItemOfAnEntryChangesIt) {
   script_.Type("4");
-  auto* menu = runtime().window()->findChild<QMenu*>();
+  auto* menu = runtime().ContextMenu();
   ASSERT_NE(menu, nullptr);
   menu->actions()[0]->menu()->actions()[n() + 1]->trigger();  // a21
   EXPECT_EQ(script_.seen.last(), "промяна:|ВЪВЕДИ КОЕФИЦИЕНТА a21");
@@ -251,7 +251,7 @@ TEST_P(ActionsTest, NewExerciseKeyFillsTheEntries) {
 // The kinds are a choice of one, whole-number answers first; choosing one makes an exercise of
 // it, and the next key press another.
 TEST_P(ActionsTest, KindSubmenuChoosesTheKindOfTheNextExercises) {
-  auto* menu = runtime().window()->findChild<QMenu*>();
+  auto* menu = runtime().ContextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> kinds = menu->actions()[6]->menu()->actions();
   QStringList captions;

@@ -163,7 +163,7 @@ class FilesTest : public testing::ProgramWindowTest {
   }
   // An item of the menu by its place; a negative place counts from the end.
   QAction* Item(int index) const {
-    auto* menu = runtime().window()->findChild<QMenu*>();
+    auto* menu = runtime().ContextMenu();
     emit menu->aboutToShow();
     const QList<QAction*> actions = menu->actions();
     return actions[index < 0 ? actions.size() + index : index];
