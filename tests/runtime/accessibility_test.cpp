@@ -81,7 +81,7 @@ TEST_P(AccessibilityTest, CoefficientLabelsSayWhichEntry) {
 
 // Each item of each menu has its own letter, and each action its keys, shown beside it.
 TEST_P(AccessibilityTest, MenuLettersDoNotClashAndEveryActionHasKeys) {
-  auto* menu = runtime().window()->findChild<QMenu*>();
+  QMenu* menu = runtime().ContextMenu();
   ASSERT_NE(menu, nullptr);
   const std::function<void(QMenu*, bool)> check = [&](QMenu* shown, bool top) {
     QSet<QChar> letters;
