@@ -85,7 +85,7 @@ void SolverWindow::SolveSystem() {
                           messages::kWarningTitle);
   }
   // Once a warning is closed, so that its box does not cut the sentence short.
-  if (labels_solve_) AnnounceResults();
+  if (outcome.verdict == Verdict::kUnique) AnnounceResults();
 }
 
 void SolverWindow::ShowExact(bool exact) {

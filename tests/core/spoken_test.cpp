@@ -87,9 +87,13 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   ASSERT_EQ(exercise.size(), 1u);
   EXPECT_TRUE(exercise[0].starts_with("Нова задача: ")) << exercise[0];
 
-  // A verdict and a failure are boxes of their own.
-  services.clipboard = "x + y = 1\nx + y = 2\n";
-  run([&] { actions.PasteSystem(); });
+  // A verdict and a failure are boxes of their own, also where an entry run left the results of
+  // the system before it on screen.
+  services.answers.assign({"1", "1", "5", "2", "-1", "1"});
+  run([&] { window.EnterCoefficients(); });
+  run([&] { window.SolveSystem(); });
+  services.answers.assign({"1", "1", "1", "1", "1", "2"});
+  run([&] { window.EnterCoefficients(); });
   EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{});
   services.answers.assign({"abc"});
   run([&] { actions.EditCoefficient(1, 1); });
