@@ -118,17 +118,37 @@ class Listener:
         print("%s: heard %r" % (self.what, found), flush=True)
         return found
 
-    def begun(self, part):
-        """Waits until something with the part in it has begun to be said (a dialog that opened)."""
-        wanted = normalised(part)
-        if not wait_for(part, lambda: any(wanted in normalised(s) for s in self.speech.begun())):
-            fail("%s: nothing said of %r; begun: %r" % (self.what, part, self.speech.begun()))
+
+def active_window():
+    """The X window that has the focus, and its title; none while there is none."""
+    found = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                           timeout=10)
+    if found.returncode != 0 or not found.stdout.strip():
+        return None
+    window = found.stdout.strip()
+    name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                          timeout=10)
+    return (window, name.stdout.strip()) if name.returncode == 0 else None
 
 
-def answer_prompt(listener, title, text):
-    listener.begun(title)
+def wait_for_dialog(title, after=None):
+    """Waits for a dialog of the title to be the active window, another than `after` (each prompt
+    is a window of its own); gives its window."""
+    def opened():
+        active = active_window()
+        return active[0] if active and active[1] == title and active[0] != after else None
+    window = wait_for(title, opened)
+    if window is None:
+        fail("no dialog %r took the focus (the active window: %r)" % (title, active_window()))
+    return window
+
+
+def answer_prompt(title, text, after=None):
+    """Types the text into the prompt of the title once it has the focus, then Enter."""
+    window = wait_for_dialog(title, after)
     type_text(text)
     keys("Return")
+    return window
 
 
 def main():
@@ -141,16 +161,17 @@ def main():
     results = "x = 1,1428572, y = 2,0714285, z = 2,7857144" if n == 3 else "x = 1, y = 2"
     listener = Listener()
     listener.begin("the window opens")
-    program = subprocess.Popen([binary], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # Into a file beside the speech: Qt's accessibility bridge may warn at length, and a pipe that
+    # nobody reads would stop the program once full.
+    output = open(os.path.join(os.path.dirname(SPEECH_LOG), "program.out"), "wb")
+    program = subprocess.Popen([binary], stdout=output, stderr=subprocess.STDOUT)
     listener.hear("въведи коефициентите на системата")
 
     listener.begin("the entry run")
     keys("space")
-    for k, entry in enumerate(entries):
-        listener.begun("вход")
-        listener.speech.set_mark()
-        type_text(entry)
-        keys("Return")
+    prompt = None
+    for entry in entries:
+        prompt = answer_prompt("вход:", entry, after=prompt)
     listener.hear("Въведена система: " + system)
 
     listener.begin("a solve")
@@ -169,7 +190,7 @@ def main():
 
     listener.begin("a copy, then a changed coefficient")
     keys("ctrl+c", "Menu", "Down", "Right", "Return")
-    answer_prompt(listener, "промяна", "4")
+    answer_prompt("промяна:", "4")
     listener.hear("a11, коефициентът пред x в първото уравнение, е 4")
 
     listener.begin("a paste")
@@ -185,7 +206,7 @@ def main():
 
     listener.begin("a failure")
     keys("Menu", "Down", "Right", "Return")
-    answer_prompt(listener, "промяна", "abc")
+    answer_prompt("промяна:", "abc")
     listener.hear("a11, коефициентът пред x в първото уравнение, е abc")
     listener.begin("a failure")
     keys("shift+Tab")
