@@ -13,6 +13,10 @@ import time
 
 LIMIT = 30.0
 SPEECH_LOG = os.environ["SPEECH_LOG"]
+# Orca writes to its debug file as it takes in each event; a file that stays the same for a while
+# means that Orca has caught up with the window.
+ORCA_DEBUG = os.path.join(os.path.dirname(SPEECH_LOG), "orca-debug.out")
+SETTLED = 0.4
 
 # What Orca and speech-dispatcher's symbol tables add or spell out, in English and in Bulgarian (as
 # the tests run it: LC_ALL=bg_BG.UTF-8). A symbol's name stands beside the symbol ("colon:",
@@ -143,9 +147,25 @@ def wait_for_dialog(title, after=None):
     return window
 
 
+def wait_for_orca():
+    """Waits until Orca has taken in what the window did. Keys that come faster than Orca can
+    follow flood its queue, and Orca then drops events, an announcement among them."""
+    last = [None, time.monotonic()]
+
+    def settled():
+        size = os.path.getsize(ORCA_DEBUG)
+        if size != last[0]:
+            last[:] = [size, time.monotonic()]
+        return time.monotonic() - last[1] >= SETTLED
+    if not wait_for("Orca", settled):
+        fail("Orca never caught up with the window")
+
+
 def answer_prompt(title, text, after=None):
-    """Types the text into the prompt of the title once it has the focus, then Enter."""
+    """Types the text into the prompt of the title once it has the focus and Orca has taken it
+    in, then Enter."""
     window = wait_for_dialog(title, after)
+    wait_for_orca()
     type_text(text)
     keys("Return")
     return window
