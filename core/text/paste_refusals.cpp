@@ -15,12 +15,14 @@ struct SourceWords {
   std::string give;     // "Копирайте системата и ..."
   std::string again;    // "... и поставете текста отново."
   std::string closing;  // that nothing changed
-  // What a line is called: a line of the text, or an argument that holds one equation.
-  std::string line = "ред";              // "на ред 2"
-  std::string the_line = "реда";         // "Поправете реда"
-  std::string each_line = "на ред";      // "по едно на ред"
-  std::string own_line = "на свой ред";  // "всяко на свой ред"
-  std::string lines = "на отделни редове";  // "Разделете уравненията на отделни редове"
+  // What a line is called: a line of the text, or an argument that holds one equation. As in
+  // "на ред 2", "Поправете реда", "по едно на ред", "всяко на свой ред" and "Разделете уравненията
+  // на отделни редове".
+  std::string line = "ред";
+  std::string the_line = "реда";
+  std::string each_line = "на ред";
+  std::string own_line = "на свой ред";
+  std::string lines = "на отделни редове";
 };
 
 SourceWords WordsFor(const TextSource& source) {

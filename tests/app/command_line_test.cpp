@@ -728,7 +728,7 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
     EXPECT_EQ(run.err, c.said);
   }
   EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
-  struct stat status {};
+  struct stat status = {};
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
   unlink(pipe.c_str());

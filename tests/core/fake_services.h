@@ -127,9 +127,8 @@ class FakeServices : public FormServices {
   }
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override {
-    return Written(path, [&] {
-      pdfs[std::string(path)] = {std::string(title), std::string(text)};
-    });
+    const auto keep = [&] { pdfs[std::string(path)] = {std::string(title), std::string(text)}; };
+    return Written(path, keep);
   }
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
     worksheet_questions.push_back(question);
