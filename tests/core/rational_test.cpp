@@ -17,8 +17,7 @@ namespace solver {
 namespace {
 
 using testing::Bits;
-
-std::uint64_t DoubleBitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+using testing::DoubleBits;
 
 Rational Of(const char* text) {
   const std::optional<Rational> value = ExactValue(text);
@@ -86,7 +85,7 @@ TEST(TextToNumberTest, ReadsFractionsCorrectlyRounded) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(DoubleBitsOf(TextToNumber(c.text)), c.bits);
+    EXPECT_EQ(DoubleBits(TextToNumber(c.text)), c.bits);
   }
   try {
     TextToNumber("2/0", EntryPlace{1, 2});
@@ -131,9 +130,9 @@ TEST(RationalTest, RoundsAsTheDecimalToBinaryCorpus) {
         EXPECT_TRUE(exact->IsZero()) << text;
         continue;
       }
-      EXPECT_EQ(DoubleBitsOf(exact->NearestDouble()), DoubleBitsOf(f64)) << text;
+      EXPECT_EQ(DoubleBits(exact->NearestDouble()), DoubleBits(f64)) << text;
       EXPECT_EQ(Bits(exact->NearestSingle()), f32) << text;
-      EXPECT_EQ(DoubleBitsOf(TextToNumber(text + "/1")), DoubleBitsOf(f64)) << text;
+      EXPECT_EQ(DoubleBits(TextToNumber(text + "/1")), DoubleBits(f64)) << text;
       ++checked;
     }
   }
@@ -144,8 +143,8 @@ TEST(RationalTest, RoundsAsTheDecimalToBinaryCorpus) {
 // overflow, the smallest subnormal and half of it.
 TEST(RationalTest, RoundsAtTheEdgesOfTheFormats) {
   const Rational two_53 = Of("9007199254740992");
-  EXPECT_EQ(DoubleBitsOf((two_53 + 1).NearestDouble()), DoubleBitsOf(9007199254740992.0));
-  EXPECT_EQ(DoubleBitsOf((two_53 + 3).NearestDouble()), DoubleBitsOf(9007199254740996.0));
+  EXPECT_EQ(DoubleBits((two_53 + 1).NearestDouble()), DoubleBits(9007199254740992.0));
+  EXPECT_EQ(DoubleBits((two_53 + 3).NearestDouble()), DoubleBits(9007199254740996.0));
   EXPECT_EQ(Bits(Of("16777217").NearestSingle()), Bits(16777216.0f));
   EXPECT_EQ(Bits(Of("16777219").NearestSingle()), Bits(16777220.0f));
   EXPECT_EQ(Bits(Fraction(1, 3).NearestSingle()), 0x3eaaaaabu);
@@ -158,7 +157,7 @@ TEST(RationalTest, RoundsAtTheEdgesOfTheFormats) {
   EXPECT_EQ(Bits(Of("7e-46").NearestSingle()), 0x00000000u);
   EXPECT_EQ(Bits(Of("-7.1e-46").NearestSingle()), 0x80000001u);
   EXPECT_TRUE(std::isinf((Of("1.7976931348623157e308") * 2).NearestDouble()));
-  EXPECT_EQ(DoubleBitsOf(Rational().NearestDouble()), 0u);
+  EXPECT_EQ(DoubleBits(Rational().NearestDouble()), 0u);
 }
 
 // A zero divisor is a programming error the caller must avoid, not a crash.

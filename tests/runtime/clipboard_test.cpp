@@ -109,12 +109,13 @@ TEST(ClipboardTest, AnOwnerThatNeverAnswersIsToldApartFromAnEmptyClipboard) {
 }  // namespace
 }  // namespace solver::runtime
 
-// A private X server for the whole run; skipped (77) without Xvfb or xclip.
+// A private X server for the whole run. Without Xvfb or xclip the run fails rather than skips: a
+// skipped test would hide a missing install step.
 int main(int argc, char** argv) {
   using solver::runtime::Child;
   if (!solver::runtime::OnPath("Xvfb") || !solver::runtime::OnPath("xclip")) {
-    std::printf("SKIPPED: Xvfb and xclip are needed (scripts/setup.sh test installs them)\n");
-    return 77;
+    std::printf("FAIL: Xvfb and xclip are needed (scripts/setup.sh test installs them)\n");
+    return 1;
   }
   Child server = solver::runtime::Start(
       {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "640x480x24"},
