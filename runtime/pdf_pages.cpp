@@ -1,5 +1,6 @@
 #include "runtime/pdf_pages.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,7 +28,7 @@ PdfPages::PdfPages(const QString& path, const QString& title) : file_(path) {
   // One device unit to a point, so that the layout is written in the units of print.
   writer_->setResolution(72);
   writer_->setTitle(title);
-  writer_->setCreator(QStringLiteral("trisolve"));
+  writer_->setCreator(QCoreApplication::applicationName());
   painter_ = std::make_unique<QPainter>(writer_.get());
 }
 

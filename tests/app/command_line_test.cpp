@@ -649,6 +649,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
   EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+  // Each file names the program that made it.
+  EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "1.pdf"))
+                  .contains(QRegularExpression("Creator:\\s+trisolve\\n")));
+  EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "3.pdf"))
+                  .contains(QRegularExpression("Creator:\\s+bisolve\\n")));
 }
 
 // Without the faces of the PDFs the sheet is drawn in another face: the program says so once,
