@@ -212,6 +212,7 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_TRUE(menu->actions()[4]->isCheckable());
   EXPECT_EQ(menu->actions()[5]->shortcut(), QKeySequence(QKeySequence::New));
+  EXPECT_EQ(menu->actions()[7]->shortcut(), QKeySequence("Ctrl+L"));
   EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Open));
   EXPECT_EQ(menu->actions()[9]->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(menu->actions()[10]->shortcut(), QKeySequence(QKeySequence::Undo));
