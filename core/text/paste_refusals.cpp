@@ -31,7 +31,8 @@ SourceWords WordsFor(const TextSource& source) {
       return {"Входът",  "Във входа",       "във входа",
               "Подайте", "опитайте отново", "Системата не е решена."};
     case TextSource::Kind::kArguments:
-      return {"Уравненията от командния ред",
+      // The subject of "… е празен" and "… е твърде дълъг": singular, as those sentences are.
+      return {"Текстът от командния ред",
               "В уравненията от командния ред",
               "в уравненията от командния ред",
               "Дайте",
