@@ -156,7 +156,14 @@ void DialogScript::Poll() {
   }
   if (file_dialog != nullptr) {
     if (step.kind == Step::kChooseFile) {
-      file_dialog->selectFile(step.text);
+      // Typed into the file name's field, as a user would. selectFile() leaves a field that
+      // already has the focus as it is, and whether it has it yet depends on the turn of events.
+      auto* name = file_dialog->findChild<QLineEdit*>("fileNameEdit");
+      if (name != nullptr) {
+        name->setText(step.text);
+      } else {
+        unexpected << "a file dialog without its file name field";
+      }
       // Later too: a save dialog asks before a file is replaced, in a box of its own.
       Later(modal, [file_dialog = QPointer<QFileDialog>(file_dialog)] {
         // QFileDialog hides accept(); as a QDialog it still runs its own.
