@@ -110,7 +110,11 @@ std::string ExactEntryText(const Rational& value) {
   }
   // One digit before the comma and the exponent of ten: "1,5e-300".
   text += digits.substr(0, 1);
-  if (length > 1) text += "," + digits.substr(1);
+  // Appended piece by piece: GCC 12 at -O3 takes "," + a temporary for an overlapping copy.
+  if (length > 1) {
+    text += ',';
+    text += digits.substr(1);
+  }
   return text + "e" + std::to_string(point - 1);
 }
 

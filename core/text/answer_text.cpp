@@ -47,7 +47,12 @@ std::string AnswerLine(std::size_t unknown, float value, const ExactAnswer* exac
     if (exact_text == SingleToText(value)) return line;
     return line + std::string(kExactOpen) + exact_text + ")";
   }
-  return line + std::string(kExactOther) + ExactAnswerPhrase(*exact) + ")";
+  // Appended piece by piece: GCC 12 at -O3 takes a chain of + on temporaries for an overlapping
+  // copy and warns.
+  line += kExactOther;
+  line += ExactAnswerPhrase(*exact);
+  line += ")";
+  return line;
 }
 
 std::string AnswerText(const SolveOutcome& outcome, const ExactAnswer* exact) {
