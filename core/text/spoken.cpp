@@ -14,8 +14,10 @@ constexpr std::array<std::string_view, 3> kOrdinals = {"първото", "вто
 constexpr std::string_view kNothingEntered = "няма въведени коефициенти";
 
 // One equation after another, each read to its end before the next: a line break is no pause to a
-// speech synthesizer, a semicolon is. The minus between terms is the minus sign, which a voice
-// reads as "minus", where the hyphen that a written system has reads as a dash.
+// speech synthesizer, a semicolon is. A hyphen that begins a word is a sign, written as the minus
+// sign, which a voice reads as "minus" (before a letter the hyphen reads as a dash); the empty
+// text that the written system shows as "?", which a voice passes over, is said to be empty; and
+// "·" between a text that is no number and its unknown is read as "по".
 std::string EquationByEquation(const CoefficientStore& entries) {
   bool any = false;
   for (int i = 1; i <= entries.n(); ++i) {
@@ -24,13 +26,22 @@ std::string EquationByEquation(const CoefficientStore& entries) {
   if (!any) return std::string(kNothingEntered);
   std::string text = SystemText(entries);
   if (text.ends_with('\n')) text.pop_back();
+  constexpr std::string_view kTimes = "\u00B7";
   std::string spoken;
   for (std::size_t k = 0; k < text.size(); ++k) {
+    const bool word_begins = k == 0 || text[k - 1] == ' ' || text[k - 1] == '\n';
+    const std::string_view rest = std::string_view(text).substr(k + 1);
     if (text[k] == '\n') {
       spoken += "; ";
-    } else if (text.compare(k, 3, " - ") == 0) {
-      spoken += " \u2212 ";
-      k += 2;
+    } else if (text[k] == '-' && word_begins) {
+      spoken += "\u2212";
+    } else if (text[k] == '?' && word_begins &&
+               (rest.empty() || rest.starts_with(kTimes) || rest.starts_with(' ') ||
+                rest.starts_with('\n'))) {
+      spoken += "празно";
+    } else if (text.compare(k, kTimes.size(), kTimes) == 0) {
+      spoken += " по ";
+      k += kTimes.size() - 1;
     } else {
       spoken += text[k];
     }
@@ -74,11 +85,11 @@ std::string Entries(std::string_view what, const CoefficientStore& entries) {
 }
 
 std::string Undone(std::string_view change, const CoefficientStore& entries) {
-  return "Отменено " + std::string(change) + ". Системата: " + EquationByEquation(entries);
+  return "Отменихте " + std::string(change) + ". Системата: " + EquationByEquation(entries);
 }
 
 std::string Redone(std::string_view change, const CoefficientStore& entries) {
-  return "Повторено " + std::string(change) + ". Системата: " + EquationByEquation(entries);
+  return "Повторихте " + std::string(change) + ". Системата: " + EquationByEquation(entries);
 }
 
 std::string EntryChanged(int row, int column, const CoefficientStore& entries) {

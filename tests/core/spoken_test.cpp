@@ -49,7 +49,7 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
 
   services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
   EXPECT_EQ(run([&] { window.EnterCoefficients(); }),
-            Said{"Въведена система: 2x + 3y = 8; x − y = -1"});
+            Said{"Въведена система: 2x + 3y = 8; x − y = −1"});
   EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{"x = 1, y = 2"});
   EXPECT_EQ(run([&] { actions.CopySystem(); }), Said{});
 
@@ -63,9 +63,9 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   EXPECT_EQ(run([&] { actions.EditCoefficient(2, 3); }), Said{});
 
   EXPECT_EQ(run([&] { actions.Undo(); }),
-            Said{"Отменено промяната на a23. Системата: 2x + 4y = 8; x − y = -1"});
+            Said{"Отменихте промяната на a23. Системата: 2x + 4y = 8; x − y = −1"});
   EXPECT_EQ(run([&] { actions.Redo(); }),
-            Said{"Повторено промяната на a23. Системата: 2x + 4y = 8; x − y = ?"});
+            Said{"Повторихте промяната на a23. Системата: 2x + 4y = 8; x − y = празно"});
   EXPECT_EQ(run([&] { actions.Undo(); }).size(), 1u);
 
   // The results as the labels show them, decimals or exact values.
@@ -76,6 +76,16 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   EXPECT_EQ(run([&] { actions.ToggleExact(); }),
             Said{"Отговорите ще се показват като десетични дроби"});
 
+  // Every sign a minus, also before the first term and before a letter, where a hyphen reads as
+  // a dash; a text that is no number is read beside its unknown.
+  services.clipboard = "-x + y = 3\nx − y = -1\n";
+  EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{"Поставена система: −x + y = 3; x − y = −1"});
+  services.answers.assign({"abc"});
+  EXPECT_EQ(run([&] { actions.EditCoefficient(2, 1); }),
+            Said{"a21, коефициентът пред x във второто уравнение, е abc"});
+  EXPECT_EQ(run([&] { actions.Undo(); }).size(), 1u);
+  EXPECT_EQ(run([&] { actions.Redo(); }),
+            Said{"Повторихте промяната на a21. Системата: −x + y = 3; abc по x − y = −1"});
   services.clipboard = "x + y = 3\nx − y = 1\n";
   EXPECT_EQ(run([&] { actions.PasteSystem(); }), Said{"Поставена система: x + y = 3; x − y = 1"});
   services.clipboard = "x + y =";
@@ -135,7 +145,7 @@ TEST(SpokenTest, NothingEnteredIsSaidSo) {
   RunHandler(services, [&] { window.EnterCoefficients(); });
   services.announced.clear();
   window.Undo();
-  EXPECT_EQ(services.announced, std::vector<std::string>{"Отменено въвеждането на коефициентите. "
+  EXPECT_EQ(services.announced, std::vector<std::string>{"Отменихте въвеждането на коефициентите. "
                                                          "Системата: няма въведени коефициенти"});
 }
 

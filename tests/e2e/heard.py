@@ -21,9 +21,9 @@ SETTLED = 0.4
 # What Orca and speech-dispatcher's symbol tables add or spell out, in English and in Bulgarian (as
 # the tests run it: LC_ALL=bg_BG.UTF-8). A symbol's name stands beside the symbol ("colon:",
 # "двоеточие:") or for it ("equals", "равно").
+# A dash ("тире") stays a word: a sign read as a dash would not pass for a minus.
 SYMBOL_WORDS = {"equals": "=", "равно": "=", "plus": "+", "плюс": "+", "minus": "-", "минус": "-",
-                "dash": "-", "тире": "-", "colon": "", "двоеточие": "", "semi": "",
-                "semicolon": ""}
+                "colon": "", "двоеточие": "", "semi": "", "semicolon": ""}
 PHRASES = {"точка и запетая": ""}
 ROLE_WORDS = ["push button", "button", "notification", "alert", "dialog", "read only", "label",
               "text", "frame", "бутон", "известяване", "внимание", "диалог", "само за четене",
@@ -161,6 +161,13 @@ def wait_for_orca():
         fail("Orca never caught up with the window")
 
 
+def back_to(window):
+    """Waits until the window is the active one again (a dialog closed) and Orca has followed."""
+    if not wait_for("the window", lambda: (active_window() or (None,))[0] == window):
+        fail("the window did not become active again (the active window: %r)" % (active_window(),))
+    wait_for_orca()
+
+
 def answer_prompt(title, text, after=None):
     """Types the text into the prompt of the title once it has the focus and Orca has taken it
     in, then Enter."""
@@ -174,10 +181,12 @@ def answer_prompt(title, text, after=None):
 def main():
     binary = sys.argv[1]
     n = 3 if os.path.basename(binary) == "trisolve" else 2
+    # bisolve's first equation begins with a minus before a letter, which a hyphen would make a
+    # dash.
     entries = (["1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"] if n == 3
-               else ["2", "3", "8", "1", "-1", "-1"])
+               else ["-1", "1", "1", "2", "3", "8"])
     system = ("x + y + z = 6; 2x - y + z = 3; x + 2y - z = 2,5" if n == 3
-              else "2x + 3y = 8; x - y = -1")
+              else "-x + y = 1; 2x + 3y = 8")
     results = "x = 1,1428572, y = 2,0714285, z = 2,7857144" if n == 3 else "x = 1, y = 2"
     listener = Listener()
     listener.begin("the window opens")
@@ -186,6 +195,10 @@ def main():
     output = open(os.path.join(os.path.dirname(SPEECH_LOG), "program.out"), "wb")
     program = subprocess.Popen([binary], stdout=output, stderr=subprocess.STDOUT)
     listener.hear("въведи коефициентите на системата")
+    active = wait_for("the window", active_window)
+    if active is None:
+        fail("the program's window never became the active window")
+    window = active[0]
 
     listener.begin("the entry run")
     keys("space")
@@ -207,6 +220,7 @@ def main():
     # Its first line, read as it opens.
     listener.hear("Ход на решението по правилото на Крамер.")
     keys("Escape")
+    back_to(window)
 
     listener.begin("a copy, then a changed coefficient")
     keys("ctrl+c", "Menu", "Down", "Right", "Return")
@@ -236,10 +250,11 @@ def main():
     listener.hear("ГРЕШКА:")
     listener.hear("Коефициентът a11 не е число")
     keys("Return")
+    back_to(window)
 
     listener.begin("an undo")
     keys("ctrl+z")
-    listener.hear("Отменено промяната на a11. Системата: " + system)
+    listener.hear("Отменихте промяната на a11. Системата: " + system)
 
     program.terminate()
     try:
