@@ -22,7 +22,10 @@ status=0
 # another Orca of the same user, which it finds there). unshare --mount-proc would first make every
 # mount private from the root down, which a chroot refuses (its root is no mount point): /proc
 # alone is made private, so that the new /proc stays inside the namespace.
-timeout $limit unshare --pid --fork --mount --propagation unchanged -- \
+# Without root, a user namespace of its own, in which the session is root, allows the other two.
+own_user=()
+[ "$(id -u)" -eq 0 ] || own_user=(--user --map-root-user)
+timeout $limit unshare "${own_user[@]}" --pid --fork --mount --propagation unchanged -- \
   bash -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' own-proc \
   dbus-run-session -- bash "$here/orca/session.sh" "$run" \
   /usr/bin/python3 "$here/heard.py" "$binary" > "$run/session.out" 2>&1 || status=$?
