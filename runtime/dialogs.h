@@ -27,9 +27,11 @@ int ExecModal(QDialog& dialog);
 // field takes at most `limit` characters (a surrogate pair is one): typing or a paste that would go
 // beyond is not taken, and a line under the field (named kTooLongName) says so; nothing is cut.
 // The prompt opens where it covers nothing of `keep_clear` (global coordinates; none where it is
-// empty), inside the screen: see PromptPosition.
+// empty), inside the screen: see PromptPosition. The field's accessible description is
+// `spoken_role`, which a screen reader says beside the prompt; nothing shows it.
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
-                     std::size_t limit, const QRect& keep_clear = {});
+                     std::size_t limit, const QRect& keep_clear = {},
+                     const QString& spoken_role = {});
 
 // The prompt that changes one entry: the field opens on its current text, selected, so that typing
 // replaces it; the typed text, or none on Cancel. Its field takes `limit` characters and opens

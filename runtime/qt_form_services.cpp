@@ -69,9 +69,10 @@ QRect QtFormServices::KeepClear() const {
   return area;
 }
 
-std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title) {
+std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title,
+                                          std::string_view spoken_role) {
   return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title),
-                             kMaxEntryCharacters, KeepClear()));
+                             kMaxEntryCharacters, KeepClear(), ToQString(spoken_role)));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {

@@ -24,7 +24,8 @@ class QtFormServices final : public FormServices {
   void SetSpokenRole(std::string_view label, std::string_view role) override;
   // Through the window's Announcer, made at the first sentence.
   void Announce(std::string_view sentence) override;
-  std::string PromptForText(std::string_view prompt, std::string_view title) override;
+  std::string PromptForText(std::string_view prompt, std::string_view title,
+                            std::string_view spoken_role) override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void UnloadWindow() override;
   void ReportFailure(const Failure& failure) override;

@@ -58,8 +58,11 @@ class FormServices {
   virtual void Announce(std::string_view sentence);
   // Modal to the window, the field empty; the typed text, or the empty text when cancelled. A
   // prompt's field takes kMaxEntryCharacters (core/text/text_limits.h): what would go beyond
-  // is not taken, and the prompt says so; nothing is cut without a word.
-  virtual std::string PromptForText(std::string_view prompt, std::string_view title) = 0;
+  // is not taken, and the prompt says so; nothing is cut without a word. `spoken_role` is what
+  // the field asks for, said by a screen reader beside the prompt ("a12, коефициентът пред y в
+  // първото уравнение"), where the eye reads it from the window's index labels; nothing shows it.
+  virtual std::string PromptForText(std::string_view prompt, std::string_view title,
+                                    std::string_view spoken_role) = 0;
   // Modal, one OK button and no icon; returns once dismissed.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
   // Unloads the program's only window; the program ends once the running handler returns.

@@ -43,7 +43,9 @@ void SolverWindow::EnterCoefficients() {
     for (int j = 1; j <= n + 1; ++j) {
       services_.SetCaption(layout_.row_index_label, IntegerToText(i));
       services_.SetCaption(layout_.column_index_label, IntegerToText(j));
-      store_.SetText(i, j, services_.PromptForText(messages::kPrompt, messages::kPromptTitle));
+      store_.SetText(i, j,
+                     services_.PromptForText(messages::kPrompt, messages::kPromptTitle,
+                                             spoken::EntryPlace(i, j, n)));
     }
   }
   // The typed texts appear together, only once the last prompt is answered.

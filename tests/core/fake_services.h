@@ -42,6 +42,8 @@ struct Prompt {
   // The row and the column index labels, side by side.
   std::string indexes;
   std::map<std::string, std::string> captions;
+  // What a screen reader says the field asks for; empty for a prompt to edit.
+  std::string spoken_role = {};
 };
 
 // A runtime that opens no window: it answers the prompts from a script, keeps a clipboard of its
@@ -65,9 +67,12 @@ class FakeServices : public FormServices {
     roles[std::string(label)] = std::string(role);
   }
   void Announce(std::string_view sentence) override { announced.emplace_back(sentence); }
-  std::string PromptForText(std::string_view prompt, std::string_view title) override {
+  std::string PromptForText(std::string_view prompt, std::string_view title,
+                            std::string_view spoken_role) override {
     // A cancelled prompt of this kind gives the empty text.
-    return Answered(prompt, title, std::nullopt).value_or("");
+    const Answer answer = Answered(prompt, title, std::nullopt);
+    prompts.back().spoken_role = spoken_role;
+    return answer.value_or("");
   }
   void ShowMessage(std::string_view text, std::string_view title) override {
     messages.push_back({std::string(title), std::string(text)});

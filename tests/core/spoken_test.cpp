@@ -33,6 +33,23 @@ TEST(SpokenTest, EveryCoefficientLabelSaysWhichEntryItShows) {
   }
 }
 
+// Each prompt of the entry run says which entry it asks for, as the index labels show it.
+TEST(SpokenTest, EachPromptOfTheEntryRunSaysWhichEntry) {
+  const WindowLayout layout = testing::TwoUnknowns();
+  FakeServices services(layout);
+  SolverWindow window(services, layout);
+  services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
+  RunHandler(services, [&] { window.EnterCoefficients(); });
+  std::vector<std::string> roles;
+  for (const testing::Prompt& prompt : services.prompts) roles.push_back(prompt.spoken_role);
+  EXPECT_EQ(roles, (std::vector<std::string>{"a11, коефициентът пред x в първото уравнение",
+                                             "a12, коефициентът пред y в първото уравнение",
+                                             "a13, свободният член на първото уравнение",
+                                             "a21, коефициентът пред x във второто уравнение",
+                                             "a22, коефициентът пред y във второто уравнение",
+                                             "a23, свободният член на второто уравнение"}));
+}
+
 // Each action that changes what the window shows, where no box says it, says it once; the boxes
 // speak for themselves.
 TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {

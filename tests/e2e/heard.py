@@ -168,10 +168,12 @@ def back_to(window):
     wait_for_orca()
 
 
-def answer_prompt(title, text, after=None):
+def answer_prompt(title, text, after=None, listener=None, heard=None):
     """Types the text into the prompt of the title once it has the focus and Orca has taken it
-    in, then Enter."""
+    in (and said `heard`, where given), then Enter."""
     window = wait_for_dialog(title, after)
+    if heard is not None:
+        listener.hear(heard)
     wait_for_orca()
     type_text(text)
     keys("Return")
@@ -202,9 +204,13 @@ def main():
 
     listener.begin("the entry run")
     keys("space")
+    # The first two prompts say which entry they ask for (the rest go faster).
+    places = ["a11, коефициентът пред x в първото уравнение",
+              "a12, коефициентът пред y в първото уравнение"]
     prompt = None
-    for entry in entries:
-        prompt = answer_prompt("вход:", entry, after=prompt)
+    for k, entry in enumerate(entries):
+        prompt = answer_prompt("вход:", entry, after=prompt, listener=listener,
+                               heard=places[k] if k < len(places) else None)
     listener.hear("Въведена система: " + system)
 
     listener.begin("a solve")

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -77,6 +78,23 @@ TEST_P(AccessibilityTest, CoefficientLabelsSayWhichEntry) {
   EXPECT_EQ(last->accessibleDescription(), n() == 3 ? "a34, свободният член на третото уравнение"
                                                     : "a23, свободният член на второто уравнение");
   EXPECT_EQ(a12->toolTip(), "") << "the mouse needs no such hint";
+}
+
+// Each prompt of the entry run tells a screen reader which entry it asks for; the eye reads it
+// from the index labels.
+TEST_P(AccessibilityTest, EachPromptSaysWhichEntry) {
+  QStringList said;
+  script_.on_prompt = [&] {
+    const QWidget* prompt = QApplication::activeModalWidget();
+    const auto* field = prompt != nullptr ? prompt->findChild<QLineEdit*>() : nullptr;
+    said << (field != nullptr ? field->accessibleDescription() : QString());
+  };
+  Enter(System());
+  ASSERT_EQ(said.size(), n() * (n() + 1));
+  EXPECT_EQ(said.first(), "a11, коефициентът пред x в първото уравнение");
+  EXPECT_EQ(said[1], "a12, коефициентът пред y в първото уравнение");
+  EXPECT_EQ(said.last(), n() == 3 ? "a34, свободният член на третото уравнение"
+                                  : "a23, свободният член на второто уравнение");
 }
 
 // Each item of each menu has its own letter, and each action its keys, shown beside it.
