@@ -64,6 +64,9 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   };
   using Said = std::vector<std::string>;
 
+  // Nothing to take back or make again: nothing changes, and nothing is said.
+  EXPECT_EQ(run([&] { actions.Undo(); }), Said{});
+  EXPECT_EQ(run([&] { actions.Redo(); }), Said{});
   services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
   EXPECT_EQ(run([&] { window.EnterCoefficients(); }),
             Said{"Въведена система: 2x + 3y = 8; x − y = −1"});
@@ -113,6 +116,21 @@ TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   const Said exercise = run([&] { actions.NewExercise(); });
   ASSERT_EQ(exercise.size(), 1u);
   EXPECT_TRUE(exercise[0].starts_with("Нова задача: ")) << exercise[0];
+  // A kind chosen makes an exercise of it at once.
+  const Said chosen = run([&] { actions.ChooseExerciseKind(ExerciseKind::kNone); });
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_TRUE(chosen[0].starts_with("Нова задача: ")) << chosen[0];
+  EXPECT_NE(chosen[0], exercise[0]);
+  // With the exact answer shown, a solve says both values.
+  services.answers.assign({"1", "1", "3", "1", "-1", "1"});
+  run([&] { window.EnterCoefficients(); });
+  run([&] { actions.ToggleExact(); });
+  EXPECT_EQ(run([&] { window.SolveSystem(); }), Said{"x = 2, y = 1"});
+  services.answers.assign({"2", "0", "1", "0", "3", "1"});
+  run([&] { window.EnterCoefficients(); });
+  EXPECT_EQ(run([&] { window.SolveSystem(); }),
+            Said{"x = 0,5 (точно 1/2), y = 0,33333334 (точно 1/3)"});
+  run([&] { actions.ToggleExact(); });
 
   // A verdict and a failure are boxes of their own, also where an entry run left the results of
   // the system before it on screen.
