@@ -140,8 +140,9 @@ QString PromptDialog(QWidget* parent, const QString& prompt, const QString& titl
                      std::size_t limit, const QRect& keep_clear, const QString& spoken_role) {
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, QString(), limit);
-  if (QLineEdit* field = dialog.findChild<QLineEdit*>())
+  if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
     field->setAccessibleDescription(spoken_role);
+  }
   PlacePrompt(dialog, keep_clear);
   if (ExecModal(dialog) != QDialog::Accepted) return QString();
   return dialog.textValue();

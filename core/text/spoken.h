@@ -26,7 +26,8 @@ std::string Results(const SolveOutcome& outcome, const ExactAnswer* exact);
 std::string ExactShown(bool exact);
 
 // After the entries changed as a whole: what happened, then the system equation by equation, as it
-// is read aloud ("Поставена система: 2x + 3y - z = 5; x - y + z = 1; x + y + z = 3").
+// is read aloud ("Поставена система: −x + 3y − z = 5; x − y + z = 1; x + y + z = 3", every sign
+// the minus sign).
 inline constexpr std::string_view kEntered = "Въведена система";
 inline constexpr std::string_view kPasted = "Поставена система";
 inline constexpr std::string_view kOpened = "Отворена система";

@@ -150,10 +150,12 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   services_.Announce(spoken::EntryChanged(row, column, store_));
 }
 
-void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string change) {
+void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string change,
+                                  std::string_view said_as) {
   if (entries.n() != layout_.n) throw std::invalid_argument("entries of another system");
   history_.Record(std::move(change), store_, entries);
   ShowEntries(entries);
+  services_.Announce(spoken::Entries(said_as, store_));
 }
 
 void SolverWindow::ShowEntries(const CoefficientStore& entries) {

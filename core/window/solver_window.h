@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/exact/linear_system.h"
@@ -53,7 +54,9 @@ class SolverWindow {
   // opens), and the results on screen are cleared. Every change of the entries but the entry run
   // comes here, named by `change` as the undo item will name it (messages::kPasteChange, say),
   // and is recorded in the history; entries equal to the current ones are no change to record.
-  void ReplaceEntries(const CoefficientStore& entries, std::string change);
+  // A screen reader is told `said_as` (spoken::kPasted, say), then the system.
+  void ReplaceEntries(const CoefficientStore& entries, std::string change,
+                      std::string_view said_as);
 
   // Take back the last change of the entries not taken back, or make again the last one taken
   // back: the entries become exactly what they were, and the results on screen are cleared, as

@@ -59,8 +59,7 @@ void WindowActions::PasteText(std::string_view text) {
   }
   window_.ReplaceEntries(
       CoefficientStore::FromTexts(n, EntryTexts(pasted.entries.begin(), pasted.entries.end())),
-      std::string(messages::kPasteChange));
-  services_.Announce(spoken::Entries(spoken::kPasted, window_.store()));
+      std::string(messages::kPasteChange), spoken::kPasted);
 }
 
 // The answer stands apart from the equations, as on a worksheet.
@@ -96,9 +95,8 @@ void WindowActions::OpenFile(const std::string& path) {
   }
   window_.ReplaceEntries(
       CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
-      std::string(messages::kOpenChange));
+      std::string(messages::kOpenChange), spoken::kOpened);
   file_ = path;
-  services_.Announce(spoken::Entries(spoken::kOpened, window_.store()));
 }
 
 void WindowActions::SaveSystem() {
@@ -146,8 +144,7 @@ void WindowActions::NewExercise() {
   const int n = window_.layout().n;
   const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, exercise_kind_));
   window_.ReplaceEntries(CoefficientStore::FromTexts(n, EntryTexts(texts.begin(), texts.end())),
-                         std::string(messages::kNewExerciseChange));
-  services_.Announce(spoken::Entries(spoken::kNewExercise, window_.store()));
+                         std::string(messages::kNewExerciseChange), spoken::kNewExercise);
 }
 
 void WindowActions::ChooseExerciseKind(ExerciseKind kind) {
