@@ -39,9 +39,13 @@ class Notifications:
         focusable = safely(lambda: source.getState().contains(pyatspi.STATE_FOCUSABLE))
         self.seen.append((safely(lambda: source.name), focusable, self.focused))
 
-    def said(self, sentence):
+    def take_in(self):
+        """Takes in the events that have come."""
         while GLib.MainContext.default().iteration(False):
             pass
+
+    def said(self, sentence):
+        self.take_in()
         return next((s for s in self.seen if s[0] == sentence), None)
 
 
@@ -53,7 +57,7 @@ def main():
 
     program.enter(entries)
     wait_for("the notification %r" % entered, lambda: heard.said(entered))
-    heard.said("")
+    heard.take_in()
     before = heard.focused
     window.solve()
     name, focusable, focused = wait_for("the notification %r" % results,

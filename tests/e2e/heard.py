@@ -11,7 +11,8 @@ import subprocess
 import sys
 import time
 
-LIMIT = 30.0
+from harness import LIMIT, fail, wait_for
+
 SPEECH_LOG = os.environ["SPEECH_LOG"]
 # Orca writes to its debug file as it takes in each event; a file that stays the same for a while
 # means that Orca has caught up with the window.
@@ -28,11 +29,6 @@ PHRASES = {"точка и запетая": ""}
 ROLE_WORDS = ["push button", "button", "notification", "alert", "dialog", "read only", "label",
               "text", "frame", "бутон", "известяване", "внимание", "диалог", "само за четене",
               "етикет", "текст", "рамка"]
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
 
 
 def normalised(text):
@@ -74,16 +70,6 @@ class Speech:
         self.mark = len(self.lines())
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + LIMIT
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
-
-
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=10)
@@ -115,10 +101,8 @@ class Listener:
                     if wanted in normalised(" ".join(said[first:last + 1])):
                         return " | ".join(said[first:last + 1])
             return None
-        found = wait_for(sentence, heard)
-        if found is None:
-            fail("%s: not heard to its end: %r\n  said to the end: %r\n  begun: %r" % (
-                self.what, sentence, self.speech.said(), self.speech.begun()))
+        found = wait_for(lambda: "%s: %r to be heard to its end\n  said to the end: %r\n  begun: %r"
+                         % (self.what, sentence, self.speech.said(), self.speech.begun()), heard)
         print("%s: heard %r" % (self.what, found), flush=True)
         return found
 
@@ -141,10 +125,8 @@ def wait_for_dialog(title, after=None):
     def opened():
         active = active_window()
         return active[0] if active and active[1] == title and active[0] != after else None
-    window = wait_for(title, opened)
-    if window is None:
-        fail("no dialog %r took the focus (the active window: %r)" % (title, active_window()))
-    return window
+    return wait_for(lambda: "a dialog %r to take the focus (the active window: %r)"
+                    % (title, active_window()), opened)
 
 
 def wait_for_orca():
@@ -157,14 +139,13 @@ def wait_for_orca():
         if size != last[0]:
             last[:] = [size, time.monotonic()]
         return time.monotonic() - last[1] >= SETTLED
-    if not wait_for("Orca", settled):
-        fail("Orca never caught up with the window")
+    wait_for("Orca to catch up with the window", settled)
 
 
 def back_to(window):
     """Waits until the window is the active one again (a dialog closed) and Orca has followed."""
-    if not wait_for("the window", lambda: (active_window() or (None,))[0] == window):
-        fail("the window did not become active again (the active window: %r)" % (active_window(),))
+    wait_for(lambda: "the window to be active again (the active window: %r)" % (active_window(),),
+             lambda: (active_window() or (None,))[0] == window)
     wait_for_orca()
 
 
@@ -197,10 +178,7 @@ def main():
     output = open(os.path.join(os.path.dirname(SPEECH_LOG), "program.out"), "wb")
     program = subprocess.Popen([binary], stdout=output, stderr=subprocess.STDOUT)
     listener.hear("въведи коефициентите на системата")
-    active = wait_for("the window", active_window)
-    if active is None:
-        fail("the program's window never became the active window")
-    window = active[0]
+    window = wait_for("the program's window to be the active window", active_window)[0]
 
     listener.begin("the entry run")
     keys("space")
