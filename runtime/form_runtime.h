@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/window/form_services.h"
+#include "core/window/window_services.h"
 #include "form/form_description.h"
 #include "runtime/form_builder.h"
 #include "runtime/menu_item.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/window/form_services.h"
+#include "core/window/window_services.h"
 #include "runtime/announcer.h"
 #include "runtime/form_builder.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "core/window/form_services.h"
+#include "core/window/window_services.h"
 
 namespace solver::runtime {
 

@@ -9,8 +9,8 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/window/entry_history.h"
-#include "core/window/form_services.h"
 #include "core/window/window_layout.h"
+#include "core/window/window_services.h"
 
 namespace solver {
 

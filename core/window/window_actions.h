@@ -7,8 +7,8 @@
 
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
-#include "core/window/form_services.h"
 #include "core/window/solver_window.h"
+#include "core/window/window_services.h"
 
 namespace solver {
 

@@ -13,8 +13,8 @@
 
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
-#include "core/window/form_services.h"
 #include "core/window/window_layout.h"
+#include "core/window/window_services.h"
 
 namespace solver::testing {
 

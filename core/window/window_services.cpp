@@ -1,4 +1,4 @@
-#include "core/window/form_services.h"
+#include "core/window/window_services.h"
 
 namespace solver {
 
