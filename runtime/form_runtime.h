@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/window/window_services.h"
 #include "form/form_description.h"
 #include "runtime/form_builder.h"
 #include "runtime/menu_item.h"
@@ -27,7 +26,7 @@ class FormRuntime {
   QWidget* window() const { return built_.Window(); }
   // A control by its name in the description; null for an unknown name.
   QWidget* Control(std::string_view name) const { return built_.Control(name); }
-  FormServices& services() { return services_; }
+  QtFormServices& services() { return services_; }
 
   // Runs the operation on each click of the button or label, inside the one failure handler
   // (RunHandler). A control the window does not have, or one that takes no click, is a

@@ -154,7 +154,7 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
   return ToUtf8(path);
 }
 
-FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
+DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
   const QString name = ToQString(path);
   const FileBytes read = ReadFileBytes(name, limit);
   if (read.problem != FileProblem::kNone) return {"", read.problem};

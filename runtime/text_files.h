@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "core/window/window_services.h"
+#include "core/text/file_problem.h"
 
 namespace solver::runtime {
 

@@ -3,15 +3,18 @@ cmake_minimum_required(VERSION 3.25)
 # what sits on it include Qt, and only core/exact includes GMP.
 # usage: cmake -DROOT=project-root -P check_includes.cmake
 
-# folder | project headers it may include (regular expression on the include path)
+# folder, or files by a pattern | project headers it may include (regular expression on the
+# include path). The service interfaces are all the runtime takes of the window's behaviour, so they
+# include no more than the runtime may.
 set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
   "core/text|^core/(exact|solver|text)/"
   "core/classroom|^core/(exact|solver|text|classroom)/"
   "core/window|^core/(exact|solver|text|classroom|window)/"
+  "core/window/*_services.*|^(core/window/[a-z]+_services\\.h|core/solver/failure\\.h|core/text/(file_problem|text_limits)\\.h|core/classroom/worksheet_content\\.h)$"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/window/window_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$|core/text/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
+  "runtime|^(runtime/|form/|core/window/(window|accessibility|desktop|document)_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$|core/text/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")
@@ -22,7 +25,11 @@ foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(POP_FRONT parts folder)
   list(JOIN parts "|" allowed)
-  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  if(folder MATCHES "[*]")
+    file(GLOB sources "${ROOT}/${folder}")
+  else()
+    file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  endif()
   string(REGEX REPLACE "/.*" "" top "${folder}")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^#include ")

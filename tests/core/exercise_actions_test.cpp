@@ -41,8 +41,8 @@ class ExerciseActionsTest : public ::testing::Test {
 
   WindowLayout layout_ = ThreeUnknowns();
   FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_, 11};
+  SolverWindow window_{services_, services_, layout_};
+  WindowActions actions_{services_, services_, services_, window_, 11};
 };
 
 // A new exercise fills every entry and shows it, as a paste does; the results of the old system
@@ -143,8 +143,8 @@ TEST_F(ExerciseActionsTest, WorksheetCancelledOrNotWritten) {
 // The same seed gives the window the same exercises: the seed decides them all.
 TEST_F(ExerciseActionsTest, TheSeedDecidesTheExercises) {
   FakeServices other_services{layout_};
-  SolverWindow other_window{other_services, layout_};
-  WindowActions other{other_services, other_window, 11};
+  SolverWindow other_window{other_services, other_services, layout_};
+  WindowActions other{other_services, other_services, other_services, other_window, 11};
   actions_.NewExercise();
   other.NewExercise();
   EXPECT_EQ(window_.store(), other_window.store());

@@ -48,8 +48,8 @@ class FileActionsTest : public ::testing::Test {
 
   WindowLayout layout_ = TwoUnknowns();
   FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
+  SolverWindow window_{services_, services_, layout_};
+  WindowActions actions_{services_, services_, services_, window_};
 };
 
 // Save writes exactly what Copy writes, into the file the dialog names; Open of that file in
@@ -67,8 +67,8 @@ TEST_F(FileActionsTest, OpenReadsWhatSaveWrote) {
   EXPECT_TRUE(services_.messages.empty());
 
   FakeServices other_services(layout_);
-  SolverWindow other(other_services, layout_);
-  WindowActions other_actions(other_services, other);
+  SolverWindow other(other_services, other_services, layout_);
+  WindowActions other_actions(other_services, other_services, other_services, other);
   other_services.files = services_.files;
   other_services.chosen_files = {kFolder + "система.txt"};
   other_actions.OpenSystem();

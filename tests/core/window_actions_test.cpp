@@ -33,8 +33,8 @@ class WindowActionsTest : public ::testing::Test {
 
   WindowLayout layout_ = TwoUnknowns();
   FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
+  SolverWindow window_{services_, services_, layout_};
+  WindowActions actions_{services_, services_, services_, window_};
 };
 
 // The prompt names the entry and opens on its text; OK on a new text stores it and clears the
