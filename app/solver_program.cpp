@@ -35,8 +35,8 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
     : runtime_(form),
-      solver_window_(runtime_.services(), runtime_.services(), layout),
-      actions_(runtime_.services(), runtime_.services(), runtime_.services(), solver_window_) {
+      solver_window_(runtime_.services(), runtime_.accessibility(), layout),
+      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_) {
   runtime_.OnClick(layout.enter_button, [this] { solver_window_.EnterCoefficients(); });
   runtime_.OnClick(layout.solve_button, [this] { solver_window_.SolveSystem(); });
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
