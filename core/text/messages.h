@@ -24,6 +24,10 @@ inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕН
 inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";
 inline constexpr std::string_view kWorkingTitle = "Как е решена системата";
+// The first line of the working where the entries changed after the last solve: the working is
+// that solve's, of the system it shows, not of the one in the window.
+inline constexpr std::string_view kWorkingOfEarlierSystem =
+    "Внимание: това е решението на предишната система; въведената сега още не е решена.";
 
 // A system kept in a file: the menu's items, the titles of their dialogs and boxes, the filters
 // of the file dialogs, and the names they suggest.

@@ -126,9 +126,13 @@ void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  const std::string text =
+  std::string text =
       last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
            : WorkingText(window_.store(), nullptr, nullptr);
+  // The entries changed since that solve: a student must not take it for the system on screen.
+  if (last && last->store != window_.store()) {
+    text = std::string(messages::kWorkingOfEarlierSystem) + "\n\n" + text;
+  }
   documents_.ShowText(messages::kWorkingTitle, text,
                       {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
 }

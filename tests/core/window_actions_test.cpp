@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,62 @@ TEST_F(WindowActionsTest, WorkingShowsTheLastSolve) {
   EXPECT_EQ(services_.texts[1].title, "Как е решена системата");
   EXPECT_NE(services_.texts[1].text.find("D = 3·3 - 0·0"), std::string::npos)
       << services_.texts[1].text;
+}
+
+// After any change of the entries the working is still that of the last solve, of the system it
+// shows: its first line says so. Taken back to the solved system, it says nothing of the kind.
+TEST_F(WindowActionsTest, WorkingAfterAChangeSaysItIsOfThePreviousSystem) {
+  const std::string note =
+      "Внимание: това е решението на предишната система; въведената сега още не е решена.";
+  const std::string title = "Ход на решението по правилото на Крамер";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } kChanges[] = {
+      {"entry run",
+       [this] {
+         Enter({"1", "1", "3", "1", "-1", "1"});
+       }},
+      {"edit",
+       [this] {
+         services_.answers = {"5"};
+         actions_.EditCoefficient(1, 1);
+       }},
+      {"paste",
+       [this] {
+         services_.clipboard = "x + y = 3\nx - y = 1\n";
+         actions_.PasteSystem();
+       }},
+      {"drop", [this] { actions_.PasteText("x + y = 3\nx - y = 1\n"); }},
+      {"open",
+       [this] {
+         services_.files["/home/u/s.txt"] = "x + y = 3\nx - y = 1\n";
+         actions_.OpenFile("/home/u/s.txt");
+       }},
+      {"new exercise", [this] { actions_.NewExercise(); }},
+  };
+  auto first_line = [this] {
+    const std::string& text = services_.texts.back().text;
+    return text.substr(0, text.find('\n'));
+  };
+  for (const auto& c : kChanges) {
+    SCOPED_TRACE(c.name);
+    Enter({"3", "0", "1", "0", "3", "2"});
+    Solve();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), title);
+    c.change();
+    ASSERT_NE(window_.store().EntryAt(1, 1).Text(), "3");
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), note);
+    EXPECT_NE(services_.texts.back().text.find("D = 3·3 - 0·0"), std::string::npos);
+    actions_.Undo();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), title);
+    actions_.Redo();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), note);
+  }
 }
 
 // A solve that failed is shown with the entries it failed on, not with the ones typed since.
