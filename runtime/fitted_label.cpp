@@ -17,6 +17,9 @@ QString PlainToolTip(const QString& text) {
   return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
 }
 
+// Faded text stays legible beside the background it blends with, and plainly unlike the rest.
+constexpr double kFadedOpacity = 0.5;
+
 }  // namespace
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
@@ -116,6 +119,12 @@ void FittedLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Refit();
 }
 
+void FittedLabel::SetFaded(bool faded) {
+  if (faded == faded_) return;
+  faded_ = faded;
+  update();
+}
+
 void FittedLabel::paintEvent(QPaintEvent*) {
   if (fit_pending_) ApplyFit();
   if (text().isEmpty()) return;
@@ -126,6 +135,7 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   fitted.setPixelSize(fit_.pixel_size);
   painter.setFont(fitted);
   painter.setPen(palette().color(foregroundRole()));
+  if (faded_) painter.setOpacity(kFadedOpacity);
   // A reduced caption keeps the baseline of its label's own size, in line with its neighbours.
   const int baseline_shift = QFontMetrics(font()).ascent() - QFontMetrics(fitted).ascent();
   const QRect area = contentsRect().adjusted(0, baseline_shift, 0, 0);

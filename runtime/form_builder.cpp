@@ -73,6 +73,24 @@ QWidget* MakeControl(const form::FormDescription& form, const ControlDescription
   throw std::logic_error("unknown kind of control " + control.name);
 }
 
+// A plain label, not one of the window's own: it carries no role, takes no click and is fitted by
+// no one, so its text is kept short enough for its room.
+QLabel* MakeNote(const ControlDescription& note, const BuiltForm& built) {
+  QWidget* container = built.Control(note.container);
+  if (container == nullptr) {
+    throw std::logic_error(note.name + " names an unknown container " + note.container);
+  }
+  auto* label = new QLabel(container);
+  label->setObjectName(ToQString(note.name));
+  label->setAlignment(ToQt(note.alignment));
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setFont(FormFont(note.font));
+  label->setGeometry(PixelRect(note));
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
 // The buttons take the focus in the order of their tab indexes, the first one at the start.
 void ChainTabs(std::vector<std::pair<int, QWidget*>> chain) {
   std::stable_sort(chain.begin(), chain.end(),
@@ -116,6 +134,7 @@ BuiltForm BuildForm(const form::FormDescription& form) {
     built.controls[control.name] = widget;
   }
   ChainTabs(std::move(tab_chain));
+  if (form.note) built.note = MakeNote(*form.note, built);
   return built;
 }
 

@@ -21,6 +21,8 @@ struct BuiltForm {
   // Every control, and the window under its own name.
   std::map<std::string, QWidget*, std::less<>> controls;
   std::map<std::string, FittedLabel*, std::less<>> labels;
+  // The window's note, hidden while it says nothing; null where the description places none.
+  QLabel* note = nullptr;
 
   // The window; null once it is unloaded.
   FormWindow* Window() const { return unloaded ? nullptr : owned.data(); }

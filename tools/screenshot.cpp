@@ -1,5 +1,7 @@
 // Saves a picture of a program's window after a solve, or of the working of that solve, for the
-// README. usage: screenshot trisolve|bisolve|working OUT.png   (working: trisolve's)
+// README. usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png   (working:
+// trisolve's; rounded: trisolve after a solve that only rounding makes solvable, its warning
+// closed; previous: trisolve after an entry run that left the results of the system before)
 #include <QApplication>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -31,11 +33,13 @@ QPixmap Picture(QWidget* window) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: screenshot trisolve|bisolve|working OUT.png\n");
+    std::fprintf(stderr, "usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png\n");
     return 2;
   }
   const bool working = std::strcmp(argv[1], "working") == 0;
-  const bool three = working || std::strcmp(argv[1], "trisolve") == 0;
+  const bool rounded = std::strcmp(argv[1], "rounded") == 0;
+  const bool previous = std::strcmp(argv[1], "previous") == 0;
+  const bool three = working || rounded || previous || std::strcmp(argv[1], "trisolve") == 0;
   solver::runtime::PrepareApplication();
   const solver::WindowLayout& layout = three ? trisolve::Layout() : bisolve::Layout();
   solver::SolverProgram program(three ? trisolve::Form() : bisolve::Form(), layout);
@@ -46,11 +50,20 @@ int main(int argc, char** argv) {
 
   DialogScript script;
   const QStringList entries =
-      three ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
-            : QStringList{"3", "0", "1", "0", "3", "2"};
+      rounded ? QStringList{"0,1", "0,2", "0,3", "0,4", "0,4", "0,5",
+                            "0,6", "0,7", "0,7", "0,8", "0,9", "1"}
+      : three ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
+              : QStringList{"3", "0", "1", "0", "3", "2"};
   for (const QString& entry : entries) script.Type(entry);
+  if (rounded) script.AcceptMessage();
   QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
   QTest::mouseClick(runtime.Control(layout.solve_button), Qt::LeftButton);
+  if (previous) {
+    for (const char* entry : {"2", "1", "0", "5", "1", "3", "1", "4", "0", "1", "2", "1"}) {
+      script.Type(entry);
+    }
+    QTest::mouseClick(runtime.Control(layout.enter_button), Qt::LeftButton);
+  }
   QTest::qWait(100);
   if (!working) return Picture(window).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 

@@ -12,6 +12,10 @@ inline constexpr std::string_view kInfinitelyMany = "Системата има �
 inline constexpr std::string_view kNoSolution = "Системата няма решение!";
 // The box after a solve whose answer the exact one contradicts.
 inline constexpr std::string_view kWarningTitle = "ВНИМАНИЕ:";
+// The window's note under its results: while they show the decimals of such a solve, and while
+// they are those of the system before the entry run.
+inline constexpr std::string_view kRoundedNote = "закръглено — точният отговор: Ctrl+E";
+inline constexpr std::string_view kPreviousSystemNote = "отговорът е на предишната система";
 
 // The further actions of the window's menu, captioned in the manner of the buttons; "&" marks the
 // letter that chooses an item while the menu is open, a different one for each item of a menu.

@@ -77,6 +77,12 @@ class SolverWindow {
   void AnnounceResults();
   void ClearResults();
   void ShowEntries(const CoefficientStore& entries);
+  // How far the results on screen hold for the entries, marked in the window: not at all where
+  // they are those of the system before an entry run (faded, with a note), and only as rounded
+  // decimals where the exact answer is another (a note).
+  enum class ResultsMark { kNone, kRounded, kPreviousSystem };
+  ResultsMark MarkOfResults() const;
+  void MarkResults();
 
   WindowServices& services_;
   AccessibilityServices& accessibility_;
@@ -88,6 +94,9 @@ class SolverWindow {
   bool exact_shown_ = false;
   // The solve whose unknowns the result labels show; none while they are empty.
   std::optional<LastSolve> labels_solve_;
+  // Whether the exact answer of that solve is another beyond the last digits (the warning's case).
+  bool labels_rounded_ = false;
+  ResultsMark marked_ = ResultsMark::kNone;
   std::optional<LastSolve> last_solve_;
 };
 
