@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace solver::runtime {
 namespace {
@@ -68,16 +69,16 @@ FittedLabel::Fit FittedLabel::Measure() const {
     fitted.setPixelSize(size);
     return QFontMetrics(fitted).horizontalAdvance(caption);
   };
-  const int three_quarters = std::max(kMinimumPixelSize, own_size * 3 / 4);
+  const int three_quarters = std::max(minimum_pixel_size_, own_size * 3 / 4);
   for (int size = own_size; size >= three_quarters; --size) {
     if (advance(size) <= own_width) return {size, designed, caption};
   }
-  for (int size = three_quarters; size >= kMinimumPixelSize; --size) {
+  for (int size = three_quarters; size >= minimum_pixel_size_; --size) {
     const int needed = advance(size);
     if (needed <= widest) return {size, std::max(designed, needed + margins), caption};
   }
-  fitted.setPixelSize(kMinimumPixelSize);
-  return {kMinimumPixelSize, widest + margins,
+  fitted.setPixelSize(minimum_pixel_size_);
+  return {minimum_pixel_size_, widest + margins,
           QFontMetrics(fitted).elidedText(caption, Qt::ElideRight, widest)};
 }
 
@@ -117,6 +118,11 @@ bool FittedLabel::event(QEvent* event) {
 void FittedLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) Refit();
+}
+
+void FittedLabel::SetScale(double scale) {
+  minimum_pixel_size_ = std::max(1, static_cast<int>(std::lround(kMinimumPixelSize * scale)));
+  Refit();
 }
 
 void FittedLabel::SetFaded(bool faded) {

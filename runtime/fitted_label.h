@@ -30,6 +30,8 @@ class FittedLabel : public QLabel {
   // tooltip shows it.
   void SetSpokenRole(const QString& role);
 
+  // In a window drawn `scale` times its designed size, the readable minimum is scaled with it.
+  void SetScale(double scale);
   // A faded caption is drawn half-transparent over its background, as a text that no longer holds.
   void SetFaded(bool faded);
   bool IsFaded() const { return faded_; }
@@ -77,6 +79,7 @@ class FittedLabel : public QLabel {
   bool resizing_ = false;
   bool clickable_ = false;
   bool faded_ = false;
+  int minimum_pixel_size_ = kMinimumPixelSize;
 };
 
 }  // namespace solver::runtime

@@ -35,4 +35,13 @@ struct BuiltForm {
 // (std::logic_error).
 BuiltForm BuildForm(const form::FormDescription& form);
 
+// Draws the built window `scale` times its designed size, every control's place, size, font and
+// free room alike, so that the layout keeps its proportions and each caption is fitted anew; 1
+// is the window as designed.
+void ScaleForm(const form::FormDescription& form, BuiltForm& built, double scale);
+
+// The scale at which a window of `designed` size, with a frame that adds `frame` to it, fits in
+// `available`: 1 where it fits as designed, else smaller, never larger.
+double ScaleToFit(const QSize& designed, const QSize& frame, const QRect& available);
+
 }  // namespace solver::runtime
