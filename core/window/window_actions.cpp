@@ -94,7 +94,9 @@ void WindowActions::OpenFile(const std::string& path) {
     services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
     return;
   }
-  const PastedSystem read = ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow);
+  bool read_as_windows1251 = false;
+  const PastedSystem read =
+      ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow, &read_as_windows1251);
   if (!read.Accepted()) {
     services_.ShowMessage(read.refusal, messages::kOpenTitle);
     return;
@@ -103,6 +105,11 @@ void WindowActions::OpenFile(const std::string& path) {
       CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
       std::string(messages::kOpenChange), spoken::kOpened);
   file_ = path;
+  // Said with the first such file; a user who opens a folder of them need not hear it each time.
+  if (read_as_windows1251 && !windows1251_said_) {
+    windows1251_said_ = true;
+    services_.ShowMessage(ReadAsWindows1251Text(path), messages::kOpenTitle);
+  }
 }
 
 void WindowActions::SaveSystem() {
