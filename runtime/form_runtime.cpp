@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -67,8 +68,11 @@ void FormRuntime::Show() {
   window->show();
   window->activateWindow();
   // A window manager frames the window only once it is shown: with its frame known, the window
-  // is fitted again where the frame takes the room it had.
+  // is fitted again where the frame takes the room it had; and again on another screen.
   QTimer::singleShot(0, window, [this] { FitToScreen(); });
+  if (QWindow* handle = window->windowHandle()) {
+    QObject::connect(handle, &QWindow::screenChanged, window, [this] { FitToScreen(); });
+  }
 }
 
 // A window larger than the screen's free area (a high scale on a small screen) is drawn smaller

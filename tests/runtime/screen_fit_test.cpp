@@ -1,6 +1,6 @@
 // A window and its dialogs fit a screen too small for them as designed: ctest runs this at
 // QT_SCALE_FACTOR 2 on a screen of 1920 by 1080 pixels, where the window as designed would be
-// taller than the screen.
+// taller than the screen, beside one of 3840 by 2160 where it fits.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <string>
 
 #include "core/solver/cramer_solver.h"
@@ -58,6 +59,22 @@ TEST_P(ScreenFitTest, TheWindowIsDrawnSmallerToFit) {
   for (const CaptionButton* button : window->findChildren<CaptionButton*>()) {
     EXPECT_TRUE(button->CaptionFits()) << button->text().toStdString();
   }
+}
+
+// Moved to a screen where it fits as designed, it is drawn so; back, smaller again.
+TEST_P(ScreenFitTest, TheWindowFollowsItsScreen) {
+  QWidget* window = runtime().window();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const form::FormDescription& form = GetParam().form;
+  const QSize designed(form.client_width / 15, form.client_height / 15);
+  const QSize first = window->size();
+  window->windowHandle()->setScreen(screens[1]);
+  QTest::qWait(20);
+  EXPECT_EQ(window->size(), designed);
+  window->windowHandle()->setScreen(screens[0]);
+  QTest::qWait(20);
+  EXPECT_EQ(window->size(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ScreenFitTest, ::testing::ValuesIn(ProgramForms()),
