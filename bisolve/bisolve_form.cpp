@@ -20,9 +20,10 @@ const solver::form::FormDescription& Form() {
       .back_colour = kLight3D,
       .client_width = 4830,
       .client_height = 6390,
-      .controls =
-          {
-              // clang-format off
+      // Under the results, in the room left below them in their frame.
+      .note = Label("Note", "Frame2", "", 60, 2760, 3975, 285, kCentre, solver::form::FontSpec{}),
+      .controls = {
+          // clang-format off
           Frame("Frame1", 360, 120, 4095, 1575, kTooltipBackground),
           Frame("Frame2", 360, 1800, 4095, 3135, kInactiveBorder),
           Frame("Frame3", 240, 5040, 4335, 855, kInactiveTitleBar),
@@ -58,11 +59,8 @@ const solver::form::FormDescription& Form() {
           Button("Command4", "Frame3", "затвори", 2400, 240, 1695, 375, kBold12, 24),
 
           Label("Label19", "Form1", "автор: Qorvex", 2640, 6000, 1815, 255, kLeft, kNormal9_75),
-              // clang-format on
-          },
-      // Under the results, in the room left below them in their frame.
-      .note = Label("Note", "Frame2", "", 60, 2760, 3975, 285, kCentre, solver::form::FontSpec{}),
-  };
+          // clang-format on
+      }};
   return kForm;
 }
 

@@ -48,10 +48,10 @@ struct FormDescription {
   SystemColour back_colour = SystemColour::kActiveBorder;
   int client_width = 0;
   int client_height = 0;
-  std::vector<ControlDescription> controls;
-  // Where the runtime shows the window's note, a label of its own beside the controls above, in
+  // Where the runtime shows the window's note, a label of its own beside the controls below, in
   // room that none of them takes; none: the window shows no note.
   std::optional<ControlDescription> note;
+  std::vector<ControlDescription> controls;
 };
 
 // One control of each kind, with the properties its table gives.

@@ -20,9 +20,10 @@ const solver::form::FormDescription& Form() {
       .back_colour = kActiveBorder,
       .client_width = 6765,
       .client_height = 8745,
-      .controls =
-          {
-              // clang-format off
+      // Under the results, in the room left below them in their frame.
+      .note = Label("Note", "Frame2", "", 60, 3630, 4095, 285, kCentre, solver::form::FontSpec{}),
+      .controls = {
+          // clang-format off
           Frame("Frame1", 120, 120, 6495, 2295, kTooltipBackground),
           Frame("Frame2", 1440, 3120, 4215, 3975, kGreyedText),
           Frame("Frame3", 1440, 7320, 4215, 855, kLight3D),
@@ -71,11 +72,8 @@ const solver::form::FormDescription& Form() {
           Button("Command4", "Frame3", "затвори", 2160, 240, 1695, 375, kBold9_75, 16),
 
           Label("Label11", "Form1", "автор: Qorvex", 4680, 8400, 1935, 255, kRight, kNormal9_75),
-              // clang-format on
-          },
-      // Under the results, in the room left below them in their frame.
-      .note = Label("Note", "Frame2", "", 60, 3630, 4095, 285, kCentre, solver::form::FontSpec{}),
-  };
+          // clang-format on
+      }};
   return kForm;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,43 +160,42 @@ TEST_F(WindowActionsTest, WorkingAfterAChangeSaysItIsOfThePreviousSystem) {
   const std::string note =
       "Внимание: това е решението на предишната система; въведената сега още не е решена.";
   const std::string title = "Ход на решението по правилото на Крамер";
-  const struct {
-    const char* name;
-    std::function<void()> change;
-  } kChanges[] = {
-      {"entry run",
-       [this] {
-         Enter({"1", "1", "3", "1", "-1", "1"});
-       }},
-      {"edit",
-       [this] {
-         services_.answers = {"5"};
-         actions_.EditCoefficient(1, 1);
-       }},
-      {"paste",
-       [this] {
-         services_.clipboard = "x + y = 3\nx - y = 1\n";
-         actions_.PasteSystem();
-       }},
-      {"drop", [this] { actions_.PasteText("x + y = 3\nx - y = 1\n"); }},
-      {"open",
-       [this] {
-         services_.files["/home/u/s.txt"] = "x + y = 3\nx - y = 1\n";
-         actions_.OpenFile("/home/u/s.txt");
-       }},
-      {"new exercise", [this] { actions_.NewExercise(); }},
-  };
+  enum class Change { kEntryRun, kEdit, kPaste, kDrop, kOpen, kNewExercise };
+  const std::string other = "x + y = 3\nx - y = 1\n";
+  services_.files["/home/u/s.txt"] = other;
   auto first_line = [this] {
     const std::string& text = services_.texts.back().text;
     return text.substr(0, text.find('\n'));
   };
-  for (const auto& c : kChanges) {
-    SCOPED_TRACE(c.name);
+  for (Change change : {Change::kEntryRun, Change::kEdit, Change::kPaste, Change::kDrop,
+                        Change::kOpen, Change::kNewExercise}) {
+    SCOPED_TRACE(static_cast<int>(change));
     Enter({"3", "0", "1", "0", "3", "2"});
     Solve();
     actions_.ShowWorking();
     EXPECT_EQ(first_line(), title);
-    c.change();
+    switch (change) {
+      case Change::kEntryRun:
+        Enter({"1", "1", "3", "1", "-1", "1"});
+        break;
+      case Change::kEdit:
+        services_.answers = {"5"};
+        actions_.EditCoefficient(1, 1);
+        break;
+      case Change::kPaste:
+        services_.clipboard = other;
+        actions_.PasteSystem();
+        break;
+      case Change::kDrop:
+        actions_.PasteText(other);
+        break;
+      case Change::kOpen:
+        actions_.OpenFile("/home/u/s.txt");
+        break;
+      case Change::kNewExercise:
+        actions_.NewExercise();
+        break;
+    }
     ASSERT_NE(window_.store().EntryAt(1, 1).Text(), "3");
     actions_.ShowWorking();
     EXPECT_EQ(first_line(), note);

@@ -89,7 +89,7 @@ struct Seen {
   int width = 0;
 };
 void LookAtTheNextDialog(Seen& seen) {
-  QTimer::singleShot(50, [&seen] {
+  const auto look = [&seen] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     seen.frame = dialog->frameGeometry();
@@ -99,7 +99,8 @@ void LookAtTheNextDialog(Seen& seen) {
       seen.scroll_range = view->horizontalScrollBar()->maximum();
     }
     dialog->reject();
-  });
+  };
+  QTimer::singleShot(50, look);
 }
 
 QString Lines(int count, int length) {
