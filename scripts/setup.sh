@@ -9,7 +9,8 @@ set -euo pipefail
 # on a Wayland desktop, and the Wayland test runs them so. libxcb1-dev: the runtime asks the X11
 # clipboard's owner itself (runtime/clipboard_owner.cpp). orca, speech-dispatcher, dbus-x11, xdotool
 # and openbox: the screen reader's test hears the window through Orca, its speech captured as text,
-# on a private X server with a window manager, driven from the keyboard.
+# on a private X server with a window manager, driven from the keyboard. man-db: the manual pages
+# are checked as man renders them.
 packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland libxcb1-dev)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
@@ -19,7 +20,7 @@ if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
-            weston xclip desktop-file-utils appstream lintian dpkg-dev file gzip poppler-utils
+            weston xclip desktop-file-utils appstream lintian man-db dpkg-dev file gzip poppler-utils
             fonts-dejavu-core
             orca speech-dispatcher dbus-x11 xdotool openbox)
 fi
