@@ -49,7 +49,7 @@ struct Painted {
 };
 
 std::vector<Painted> PaintedAreas(const ProgramForm& program, FormRuntime& runtime) {
-  std::vector<Painted> areas{{"the window", runtime.window(), program.form.back_colour}};
+  std::vector<Painted> areas = {{"the window", runtime.window(), program.form.back_colour}};
   for (const form::ControlDescription& control : program.form.controls) {
     if (control.kind == ControlKind::kFrame && control.back_colour) {
       areas.push_back({control.name, runtime.Control(control.name), *control.back_colour});

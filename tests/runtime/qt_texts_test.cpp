@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,11 +30,38 @@ QStringList MenuTexts(QMenu* menu) {
   return texts;
 }
 
+QStringList TextFieldMenu() {
+  QLineEdit field;
+  return MenuTexts(field.createStandardContextMenu());
+}
+
+QStringList WorkingMenu() {
+  QPlainTextEdit working;
+  working.setReadOnly(true);
+  working.setPlainText("D = 1");
+  working.selectAll();
+  return MenuTexts(working.createStandardContextMenu());
+}
+
+QStringList FileDialogLabels() {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
+
+QStringList CancelButton() {
+  QDialogButtonBox box(QDialogButtonBox::Cancel);
+  return {box.button(QDialogButtonBox::Cancel)->text()};
+}
+
+// A place where Qt shows texts of its own, and one of them as Qt's Bulgarian catalogue has it.
 struct QtTextCase {
   const char* name;
   const char* where;
-  std::function<QStringList()> texts;  // the texts Qt gives that place
-  QString expected;                    // one of them, in Qt's Bulgarian
+  QStringList (*texts)();
+  QString expected;
 };
 
 void PrintTo(const QtTextCase& place, std::ostream* out) { *out << place.where; }
@@ -59,36 +85,10 @@ TEST_P(QtTextsTest, ReadInBulgarian) {
 }
 
 const QtTextCase kQtTextCases[] = {
-    {"TextFieldMenu", "a text field's context menu",
-     [] {
-       QLineEdit field;
-       return MenuTexts(field.createStandardContextMenu());
-     },
-     QString::fromUtf8("&Отмяна")},
-    {"WorkingMenu", "the working's context menu",
-     [] {
-       QPlainTextEdit working;
-       working.setReadOnly(true);
-       working.setPlainText("D = 1");
-       working.selectAll();
-       return MenuTexts(working.createStandardContextMenu());
-     },
-     QString::fromUtf8("&Копиране")},
-    {"FileDialog", "Qt's own file dialog",
-     [] {
-       QFileDialog dialog;
-       dialog.setOption(QFileDialog::DontUseNativeDialog);
-       QStringList texts;
-       for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
-       return texts;
-     },
-     QString::fromUtf8("Преглед на:")},
-    {"StandardButton", "a standard button",
-     [] {
-       QDialogButtonBox box(QDialogButtonBox::Cancel);
-       return QStringList{box.button(QDialogButtonBox::Cancel)->text()};
-     },
-     QString::fromUtf8("Отказ")},
+    {"TextFieldMenu", "a text field's context menu", &TextFieldMenu, QString::fromUtf8("&Отмяна")},
+    {"WorkingMenu", "the working's context menu", &WorkingMenu, QString::fromUtf8("&Копиране")},
+    {"FileDialog", "Qt's own file dialog", &FileDialogLabels, QString::fromUtf8("Преглед на:")},
+    {"StandardButton", "a standard button", &CancelButton, QString::fromUtf8("Отказ")},
 };
 
 INSTANTIATE_TEST_SUITE_P(QtTexts, QtTextsTest, ::testing::ValuesIn(kQtTextCases),
