@@ -1,7 +1,7 @@
 // Saves a picture of a program's window after a solve, or of the working of that solve, for the
-// README. usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png   (working:
-// trisolve's; rounded: trisolve after a solve that only rounding makes solvable, its warning
-// closed; previous: trisolve after an entry run that left the results of the system before)
+// README and the manual. usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png
+// (working: trisolve's; rounded: trisolve after a solve that only rounding makes solvable, its
+// warning closed; previous: trisolve after an entry run that left the results of the system before)
 #include <QApplication>
 #include <QPixmap>
 #include <QPlainTextEdit>
