@@ -1,8 +1,10 @@
 // Saves a picture of a program's window after a solve, or of the working of that solve, for the
 // README and the manual. usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png
 // (working: trisolve's; rounded: trisolve after a solve that only rounding makes solvable, its
-// warning closed; previous: trisolve after an entry run that left the results of the system before)
+// warning closed; previous: trisolve after an entry run that left the results of the system
+// before); "dark" after the file: under a dark desktop palette.
 #include <QApplication>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -28,14 +30,28 @@ QPixmap Picture(QWidget* window) {
   return picture;
 }
 
+// A desktop's dark theme, as one sets its palette.
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::ToolTipBase, QColor(0x45, 0x45, 0x45));
+  dark.setColor(QPalette::ToolTipText, QColor(0xee, 0xee, 0xee));
+  return dark;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png\n");
+  const bool dark = argc == 4 && std::strcmp(argv[3], "dark") == 0;
+  if (argc != 3 && !dark) {
+    std::fprintf(stderr,
+                 "usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png [dark]\n");
     return 2;
   }
+  if (dark) QApplication::setPalette(DarkPalette());
   const bool working = std::strcmp(argv[1], "working") == 0;
   const bool rounded = std::strcmp(argv[1], "rounded") == 0;
   const bool previous = std::strcmp(argv[1], "previous") == 0;
