@@ -16,9 +16,10 @@
 namespace solver {
 
 // What the one window of each program does: one operation per command button. The operations
-// change nothing but label captions and catch nothing; a failure leaves them before anything on
-// the screen changes. What an operation changes on screen, where no dialog says it, is also said
-// to a screen reader (AccessibilityServices::Announce).
+// change nothing but what the labels show (their captions; and, where the results do not hold as
+// shown, the results faded and the window's note) and catch nothing; a failure leaves them before
+// anything on the screen changes. What an operation changes on screen, where no dialog says it, is
+// also said to a screen reader (AccessibilityServices::Announce).
 class SolverWindow {
  public:
   SolverWindow(WindowServices& services, AccessibilityServices& accessibility, WindowLayout layout);
