@@ -624,10 +624,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_EQ(run.err, "");
   const std::string text = PdfText(base + "1.pdf");
   // The first and the last of the 20 systems of sheet 7, and their keys, worked out by hand.
-  for (const char* line : {"1. −x − 2y − 6z = −48", " 7y + z = 54", " −2x − 9y + 5z = −46",
-                           "20. x − 4y − 2z = −1", " 2x − 9y + 5z = 16", " 4x + 9y − 5z = 2",
-                           "1. D = −124; Dx = −496; Dy = −868; Dz = −620", " x = 4; y = 7; z = 5",
-                           "20. D = −228; Dx = −684; Dy = 0; Dz = −456", " x = 3; y = 0; z = 2"}) {
+  for (const char* line :
+       {"1. 8y − 6z = 2", " 6x + 3y − z = −45", " 8x + y + 2z = −64", "20. 2x + 6y + z = 37",
+        " x + 6y + 5z = 11", " −3x − 4y − 3z = −5", "1. D = −52; Dx = 364; Dy = 104; Dz = 156",
+        " x = −7; y = −2; z = −3", "20. D = −54; Dx = 108; Dy = −432; Dz = 378",
+        " x = −2; y = 8; z = −7"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
@@ -648,7 +649,8 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   ASSERT_NE(number, std::string::npos) << fresh_text;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
-  EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+  EXPECT_NE(fresh_text.find("Няма решение: уравнения 1 и 2 си противоречат."), std::string::npos)
+      << fresh_text;
   // Each file names the program that made it.
   EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "1.pdf"))
                   .contains(QRegularExpression("Creator:\\s+trisolve\\n")));

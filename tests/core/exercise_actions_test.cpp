@@ -133,7 +133,8 @@ TEST_F(ExerciseActionsTest, WorksheetCancelledOrNotWritten) {
   services_.write_problems["/няма/лист.pdf"] = FileProblem::kMissing;
   actions_.MakeWorksheet();
   ASSERT_EQ(services_.worksheets.size(), 1u);
-  EXPECT_EQ(services_.worksheets[0].sheet.key[0].lines.back(), "Системата има безброй решения!");
+  EXPECT_TRUE(services_.worksheets[0].sheet.key[0].lines.back().starts_with(
+      "Безброй решения, за всяко число t: "));
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text,
             "Работният лист не може да се запише в „\u2068/няма/лист.pdf\u2069“: папката му не "

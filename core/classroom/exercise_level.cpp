@@ -1,0 +1,69 @@
+#include "core/classroom/exercise_level.h"
+
+#include <vector>
+
+#include "core/classroom/sheet_texts.h"
+#include "core/text/wording.h"
+
+namespace solver {
+
+LevelBounds BoundsOf(ExerciseLevel level) {
+  switch (level) {
+    case ExerciseLevel::kEasy:
+      return {.coefficient = 5,
+              .answer = 5,
+              .singular_constant = 30,
+              .determinant_cap = 30,
+              .column_cap = 100,
+              .for_hand = true};
+    case ExerciseLevel::kMedium:
+      return {.coefficient = 9,
+              .answer = 9,
+              .singular_constant = 99,
+              .determinant_cap = 100,
+              .column_cap = 500,
+              .for_hand = true};
+    case ExerciseLevel::kHard:
+      break;
+  }
+  return {};
+}
+
+std::string_view LevelName(ExerciseLevel level) {
+  switch (level) {
+    case ExerciseLevel::kEasy:
+      return "easy";
+    case ExerciseLevel::kMedium:
+      return "medium";
+    case ExerciseLevel::kHard:
+      return "hard";
+  }
+  return {};
+}
+
+std::optional<ExerciseLevel> LevelNamed(std::string_view name) {
+  for (ExerciseLevel level : kExerciseLevels) {
+    if (LevelName(level) == name) return level;
+  }
+  return std::nullopt;
+}
+
+std::string LevelNames() {
+  std::vector<std::string> names;
+  for (ExerciseLevel level : kExerciseLevels) names.emplace_back(LevelName(level));
+  return Listed(names);
+}
+
+std::string_view LevelCaption(ExerciseLevel level) {
+  switch (level) {
+    case ExerciseLevel::kEasy:
+      return sheet_texts::kEasyLevel;
+    case ExerciseLevel::kMedium:
+      return sheet_texts::kMediumLevel;
+    case ExerciseLevel::kHard:
+      return sheet_texts::kHardLevel;
+  }
+  return {};
+}
+
+}  // namespace solver
