@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
 #include "core/classroom/worksheet.h"
 #include "core/text/messages.h"
@@ -86,11 +87,11 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
 int WriteWorksheet(const CommandLine& command, const ProgramInfo& program, int n) {
   WorksheetRequest request = command.worksheet;
   request.n = n;
-  if (!command.seed_given) request.seed = FreshSeed();
-  const FileProblem problem =
-      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
-  if (problem == FileProblem::kNone) return 0;
-  Put(stderr, TerminalText(WorksheetProblemText(command.output, problem)) + "\n");
+  if (!command.seed_given) request.seed = FreshSheetNumber();
+  const runtime::WorksheetFilesProblem failed = runtime::WriteWorksheetFilesWithoutDisplay(
+      WorksheetVersions(request), command.output, command.key, program.name);
+  if (failed.problem == FileProblem::kNone) return 0;
+  Put(stderr, TerminalText(WorksheetProblemText(failed.path, failed.problem)) + "\n");
   return 1;
 }
 

@@ -120,6 +120,92 @@ const SheetCase kSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Sheets, WorksheetPdfTest, ::testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Versions in one file: each version's systems under its name, then its own key, each on pages
+// of their own whose footers name the version; or, in two files, the systems alone and the keys
+// alone under the same headings.
+TEST(WorksheetVersionsPdfTest, EachVersionIsFollowedByItsKeyOrTheKeysStandApart) {
+  const std::vector<WorksheetContent> versions = WorksheetVersions({.n = 3,
+                                                                    .count = 3,
+                                                                    .seed = 7,
+                                                                    .title = "Контролно",
+                                                                    .level = ExerciseLevel::kEasy,
+                                                                    .mixed = true,
+                                                                    .versions = 2});
+  QTemporaryDir folder;
+  const QString whole = folder.filePath("лист.pdf");
+  ASSERT_EQ(WriteWorksheetPdf(versions, whole), FileProblem::kNone);
+  ExpectA4Pages(PdfInfo(whole), 4);
+  const QString read = PdfTextCollapsed(whole);
+  qsizetype from = 0;
+  const auto expect_next = [&](const QString& text, const QString& in) {
+    const qsizetype at = in.indexOf(text, from);
+    ASSERT_GE(at, 0) << "missing or out of order: " << text.toStdString();
+    from = at + text.size();
+  };
+  for (const WorksheetContent& sheet : versions) {
+    expect_next("Контролно", read);
+    expect_next(ToQString(sheet.version), read);
+    expect_next("Решете системите по правилото на Крамер.", read);
+    expect_next(ToQString("1. " + sheet.systems.front().equations.front().line), read);
+    expect_next(ToQString("стр. "), read);
+    expect_next(ToQString(sheet.footer_note), read);
+    expect_next(ToQString(sheet.key_title), read);
+    expect_next(ToQString("1. " + sheet.key.front().lines.front()), read);
+    expect_next(ToQString(sheet.key.back().lines.back()), read);
+  }
+
+  const QString sheets = folder.filePath("системи.pdf");
+  const QString keys = folder.filePath("отговори.pdf");
+  ASSERT_EQ(WriteWorksheetPdf(versions, sheets, WorksheetParts::kSheets), FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(versions, keys, WorksheetParts::kKeys), FileProblem::kNone);
+  ExpectA4Pages(PdfInfo(sheets), 2);
+  ExpectA4Pages(PdfInfo(keys), 2);
+  const QString sheets_read = PdfTextCollapsed(sheets);
+  const QString keys_read = PdfTextCollapsed(keys);
+  EXPECT_FALSE(sheets_read.contains("Отговори")) << sheets_read.toStdString();
+  EXPECT_FALSE(keys_read.contains("Решете")) << keys_read.toStdString();
+  from = 0;
+  for (const WorksheetContent& sheet : versions) {
+    expect_next(ToQString(sheet.version), sheets_read);
+    expect_next(ToQString(sheet.footer_note), sheets_read);
+  }
+  from = 0;
+  for (const WorksheetContent& sheet : versions) {
+    expect_next(ToQString(sheet.key_title), keys_read);
+    expect_next(ToQString("1. " + sheet.key.front().lines.front()), keys_read);
+    expect_next(ToQString(sheet.footer_note), keys_read);
+  }
+}
+
+// Compact: no room to work, so a sheet takes far fewer pages; of two unknowns two systems side by
+// side, in order across.
+TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
+  const struct {
+    const char* name;
+    int n;
+    int pages;  // of systems, then of the key
+  } kCases[] = {{"OfThree", 3, 3 + 2}, {"OfTwo", 2, 2 + 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const WorksheetContent sheet = Worksheet(
+        {.n = c.n, .count = 30, .seed = 7, .mixed = true, .layout = WorksheetLayout::kCompact});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("лист.pdf");
+    ASSERT_EQ(WriteWorksheetPdf(sheet, path), FileProblem::kNone);
+    ExpectA4Pages(PdfInfo(path), c.pages);
+    const QString read = PdfTextCollapsed(path);
+    for (const auto& system : sheet.systems) {
+      EXPECT_TRUE(read.contains(ToQString(system.number + " " + system.equations.front().line)))
+          << system.number;
+    }
+    if (c.n == 2) {
+      EXPECT_TRUE(read.contains(ToQString("1. " + sheet.systems[0].equations[0].line + " 2. " +
+                                          sheet.systems[1].equations[0].line)))
+          << read.toStdString();
+    }
+  }
+}
+
 // A file that cannot be written says why, and nothing is left behind.
 TEST(WorksheetPdfFailureTest, AFolderThatCannotBeWrittenFails) {
   QTemporaryDir folder;
