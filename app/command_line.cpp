@@ -7,7 +7,7 @@
 #include "app/worksheet_arguments.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
-#include "runtime/command_line.h"
+#include "runtime/qt_command_line.h"
 
 #ifndef SOLVER_VERSION
 #define SOLVER_VERSION "unknown"

@@ -261,11 +261,11 @@ void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, const QString& path,
+FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, std::string_view path,
                               WorksheetParts parts) {
   if (versions.empty()) return FileProblem::kNone;
   const WorksheetContent& first = versions.front();
-  return WritePdfFile(path, ToQString(first.title), ToQString(first.footer_note),
+  return WritePdfFile(ToQString(path), ToQString(first.title), ToQString(first.footer_note),
                       [&](PdfPages& pages) {
                         bool page_begun = false;
                         // Each part on a page of its own, its footer naming its version.
@@ -288,7 +288,7 @@ FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, con
                       });
 }
 
-FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path) {
+FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path) {
   return WriteWorksheetPdf(std::vector<WorksheetContent>{sheet}, path);
 }
 
@@ -306,12 +306,11 @@ WorksheetFilesProblem WriteWorksheetFilesWithoutDisplay(
   QGuiApplication application(argc, argv);
   qInstallMessageHandler(quieted);
   if (!key_path.empty()) {
-    const FileProblem problem =
-        WriteWorksheetPdf(versions, ToQString(key_path), WorksheetParts::kKeys);
+    const FileProblem problem = WriteWorksheetPdf(versions, key_path, WorksheetParts::kKeys);
     if (problem != FileProblem::kNone) return {problem, std::string(key_path)};
   }
   const FileProblem problem = WriteWorksheetPdf(
-      versions, ToQString(sheet_path),
+      versions, sheet_path,
       key_path.empty() ? WorksheetParts::kSheetsAndKeys : WorksheetParts::kSheets);
   if (problem != FileProblem::kNone) return {problem, std::string(sheet_path)};
   return {};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +18,11 @@ enum class WorksheetParts { kSheetsAndKeys, kSheets, kKeys };
 // columns behind a brace, with room to work under each (three systems of three unknowns to a
 // page, four of two), or, compact, close together (two columns of two unknowns); the answer key
 // begins a page of its own, and so does the next version. Each page's footer says the sheet's
-// number and version. Written as WritePdfFile writes: kNone, or why not. Needs a
-// QGuiApplication, for the faces.
-FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, const QString& path,
+// number and version. Written as WritePdfFile writes: kNone, or why not. The path in UTF-8.
+// Needs a QGuiApplication, for the faces.
+FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, std::string_view path,
                               WorksheetParts parts = WorksheetParts::kSheetsAndKeys);
-FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path);
+FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path);
 
 // A file that could not be written, and why; kNone when both are in place.
 struct WorksheetFilesProblem {

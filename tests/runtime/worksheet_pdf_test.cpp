@@ -49,7 +49,7 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
                  .title = "Системи линейни уравнения — правило на Крамер"});
   QTemporaryDir folder;
   const QString path = folder.filePath("работен лист.pdf");
-  ASSERT_EQ(WriteWorksheetPdf(sheet, path), FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(sheet, ToUtf8(path)), FileProblem::kNone);
 
   ExpectA4Pages(PdfInfo(path), c.pages);
   ExpectFacesEmbedded(path);
@@ -133,7 +133,7 @@ TEST(WorksheetVersionsPdfTest, EachVersionIsFollowedByItsKeyOrTheKeysStandApart)
                                                                     .versions = 2});
   QTemporaryDir folder;
   const QString whole = folder.filePath("лист.pdf");
-  ASSERT_EQ(WriteWorksheetPdf(versions, whole), FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(whole)), FileProblem::kNone);
   ExpectA4Pages(PdfInfo(whole), 4);
   const QString read = PdfTextCollapsed(whole);
   qsizetype from = 0;
@@ -156,8 +156,9 @@ TEST(WorksheetVersionsPdfTest, EachVersionIsFollowedByItsKeyOrTheKeysStandApart)
 
   const QString sheets = folder.filePath("системи.pdf");
   const QString keys = folder.filePath("отговори.pdf");
-  ASSERT_EQ(WriteWorksheetPdf(versions, sheets, WorksheetParts::kSheets), FileProblem::kNone);
-  ASSERT_EQ(WriteWorksheetPdf(versions, keys, WorksheetParts::kKeys), FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(sheets), WorksheetParts::kSheets),
+            FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(keys), WorksheetParts::kKeys), FileProblem::kNone);
   ExpectA4Pages(PdfInfo(sheets), 2);
   ExpectA4Pages(PdfInfo(keys), 2);
   const QString sheets_read = PdfTextCollapsed(sheets);
@@ -191,7 +192,7 @@ TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
         {.n = c.n, .count = 30, .seed = 7, .mixed = true, .layout = WorksheetLayout::kCompact});
     QTemporaryDir folder;
     const QString path = folder.filePath("лист.pdf");
-    ASSERT_EQ(WriteWorksheetPdf(sheet, path), FileProblem::kNone);
+    ASSERT_EQ(WriteWorksheetPdf(sheet, ToUtf8(path)), FileProblem::kNone);
     ExpectA4Pages(PdfInfo(path), c.pages);
     const QString read = PdfTextCollapsed(path);
     for (const auto& system : sheet.systems) {
@@ -210,10 +211,10 @@ TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
 TEST(WorksheetPdfFailureTest, AFolderThatCannotBeWrittenFails) {
   QTemporaryDir folder;
   const QString path = folder.filePath("няма/лист.pdf");
-  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), path),
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), ToUtf8(path)),
             FileProblem::kMissing);
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), folder.path()),
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), ToUtf8(folder.path())),
             FileProblem::kFolder);
 }
 
