@@ -66,4 +66,16 @@ std::string_view LevelCaption(ExerciseLevel level) {
   return {};
 }
 
+std::string_view LevelMenuCaption(ExerciseLevel level) {
+  switch (level) {
+    case ExerciseLevel::kEasy:
+      return sheet_texts::kEasyLevelItem;
+    case ExerciseLevel::kMedium:
+      return sheet_texts::kMediumLevelItem;
+    case ExerciseLevel::kHard:
+      return sheet_texts::kHardLevelItem;
+  }
+  return {};
+}
+
 }  // namespace solver

@@ -35,7 +35,9 @@ std::string_view LevelName(ExerciseLevel level);
 std::optional<ExerciseLevel> LevelNamed(std::string_view name);
 // "easy, medium и hard", for a message that lists them.
 std::string LevelNames();
-// As a list of choices and the menu show it ("лесни").
+// As a list of choices shows it ("лесни"), and as the menu captions it, its mnemonic marked with
+// "&" ("&лесни").
 std::string_view LevelCaption(ExerciseLevel level);
+std::string_view LevelMenuCaption(ExerciseLevel level);
 
 }  // namespace solver

@@ -22,6 +22,29 @@ inline constexpr std::string_view kHardLevelItem = "&трудни";
 inline constexpr std::string_view kMixedKind = "смесени";
 inline constexpr std::string_view kMixedKindItem = "с&месени";
 
+// The exercise menu's submenu of levels.
+inline constexpr std::string_view kLevelMenu = "&трудност";
+
+// The worksheet's dialog: the labels of its further fields, and the choices of two of them.
+inline constexpr std::string_view kNumberLabel = "Номер на листа:";
+inline constexpr std::string_view kLevelLabel = "Трудност:";
+inline constexpr std::string_view kCountsLabel = "Смесени по вид:";
+inline constexpr std::string_view kVersionsLabel = "Варианти:";
+inline constexpr std::string_view kLayoutLabel = "Оформление:";
+inline constexpr std::string_view kMethodLabel = "Метод:";
+inline constexpr std::array<std::string_view, 2> kLayoutCaptions = {"с място за решаване",
+                                                                    "сбито, без място за решаване"};
+inline constexpr std::array<std::string_view, 4> kMethodCaptions = {
+    "по правилото на Крамер", "чрез заместване", "чрез събиране", "по метода на Гаус"};
+// The file a new sheet is suggested to go in.
+inline constexpr std::string_view kSheetFile = "работен лист {number}.pdf";
+// Before a file that exists is replaced; {file} is its path, quoted.
+inline constexpr std::string_view kReplaceQuestion =
+    "Файлът {file} вече съществува. Да бъде ли заменен?";
+inline constexpr std::string_view kReplace = "Замени";
+// Beside OK in the box that says where the sheet went.
+inline constexpr std::string_view kOpenFile = "Отвори";
+
 // The instruction under the title, one per method.
 inline constexpr std::string_view kCramerInstruction = "Решете системите по правилото на Крамер.";
 inline constexpr std::string_view kSubstitutionInstruction = "Решете системите чрез заместване.";
