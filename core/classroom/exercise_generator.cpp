@@ -234,8 +234,8 @@ std::optional<ExactSystem> ExerciseGenerator::Dependent2(bool consistent,
 }
 
 // Two rows drawn, the third p·first + q·second with p and q small and not zero, so that no two
-// are proportional. Constant terms from a solution make the third follow from the others; one
-// changed makes it contradict them.
+// are proportional (or, for some contradictions, p·first alone). Constant terms from a solution
+// make the third follow from the others; one changed makes it contradict them.
 std::optional<ExactSystem> ExerciseGenerator::Dependent3(bool consistent,
                                                          const LevelBounds& bounds) {
   Rows rows(3, std::vector<long>(3));
@@ -245,7 +245,12 @@ std::optional<ExactSystem> ExerciseGenerator::Dependent3(bool consistent,
   }
   const long p = Signed(Draw(1, 3));
   const long q = Signed(Draw(1, 3));
-  for (std::size_t j = 0; j < 3; ++j) rows[2][j] = p * rows[0][j] + q * rows[1][j];
+  // Where a pupil works by hand, half the contradictions lie in two equations alone (two planes
+  // side by side, the third across them), so that a sheet's key does not say the same each time.
+  const bool side_by_side = !consistent && bounds.for_hand && Draw(0, 1) == 0;
+  for (std::size_t j = 0; j < 3; ++j) {
+    rows[2][j] = side_by_side ? p * rows[0][j] : p * rows[0][j] + q * rows[1][j];
+  }
   std::vector<long> solution(3);
   for (long& value : solution) value = Draw(-bounds.answer, bounds.answer);
   for (auto& row : rows) row.push_back(Dot(row, solution));

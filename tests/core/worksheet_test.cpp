@@ -333,6 +333,25 @@ TEST(WorksheetTest, WhatDecidesTheSystems) {
   }
 }
 
+// A sheet of three unknowns with no solution names, in its key, now a pair of equations that
+// contradict each other, now all three where no two do: its answers are not all alike.
+TEST(WorksheetTest, ContradictionsOfASheetAreNotAllAlike) {
+  for (ExerciseLevel level : {ExerciseLevel::kEasy, ExerciseLevel::kMedium}) {
+    SCOPED_TRACE(LevelName(level));
+    const WorksheetContent sheet =
+        Worksheet({.n = 3, .count = 20, .kind = ExerciseKind::kNone, .seed = 7, .level = level});
+    int pairs = 0;
+    int triples = 0;
+    for (const auto& entry : sheet.key) {
+      const std::string& line = entry.lines.back();
+      ASSERT_TRUE(line.starts_with("Няма решение: уравнения ")) << line;
+      (line.find(", ") == std::string::npos ? pairs : triples) += 1;
+    }
+    EXPECT_GE(pairs, 3);
+    EXPECT_GE(triples, 3);
+  }
+}
+
 // The instruction under the title, for each method.
 TEST(WorksheetTest, TheInstructionNamesTheMethod) {
   const struct {
