@@ -1,9 +1,7 @@
 #include "core/classroom/exercise_level.h"
 
-#include <vector>
-
+#include "core/classroom/named_choices.h"
 #include "core/classroom/sheet_texts.h"
-#include "core/text/wording.h"
 
 namespace solver {
 
@@ -42,17 +40,10 @@ std::string_view LevelName(ExerciseLevel level) {
 }
 
 std::optional<ExerciseLevel> LevelNamed(std::string_view name) {
-  for (ExerciseLevel level : kExerciseLevels) {
-    if (LevelName(level) == name) return level;
-  }
-  return std::nullopt;
+  return ChoiceNamed(kExerciseLevels, LevelName, name);
 }
 
-std::string LevelNames() {
-  std::vector<std::string> names;
-  for (ExerciseLevel level : kExerciseLevels) names.emplace_back(LevelName(level));
-  return Listed(names);
-}
+std::string LevelNames() { return ChoiceNames(kExerciseLevels, LevelName); }
 
 std::string_view LevelCaption(ExerciseLevel level) {
   switch (level) {

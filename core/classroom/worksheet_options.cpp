@@ -1,9 +1,7 @@
 #include "core/classroom/worksheet_options.h"
 
-#include <vector>
-
+#include "core/classroom/named_choices.h"
 #include "core/classroom/sheet_texts.h"
-#include "core/text/wording.h"
 
 namespace solver {
 
@@ -22,17 +20,10 @@ std::string_view MethodName(WorksheetMethod method) {
 }
 
 std::optional<WorksheetMethod> MethodNamed(std::string_view name) {
-  for (WorksheetMethod method : kWorksheetMethods) {
-    if (MethodName(method) == name) return method;
-  }
-  return std::nullopt;
+  return ChoiceNamed(kWorksheetMethods, MethodName, name);
 }
 
-std::string MethodNames() {
-  std::vector<std::string> names;
-  for (WorksheetMethod method : kWorksheetMethods) names.emplace_back(MethodName(method));
-  return Listed(names);
-}
+std::string MethodNames() { return ChoiceNames(kWorksheetMethods, MethodName); }
 
 std::string_view MethodInstruction(WorksheetMethod method) {
   switch (method) {
@@ -53,16 +44,9 @@ std::string_view LayoutName(WorksheetLayout layout) {
 }
 
 std::optional<WorksheetLayout> LayoutNamed(std::string_view name) {
-  for (WorksheetLayout layout : kWorksheetLayouts) {
-    if (LayoutName(layout) == name) return layout;
-  }
-  return std::nullopt;
+  return ChoiceNamed(kWorksheetLayouts, LayoutName, name);
 }
 
-std::string LayoutNames() {
-  std::vector<std::string> names;
-  for (WorksheetLayout layout : kWorksheetLayouts) names.emplace_back(LayoutName(layout));
-  return Listed(names);
-}
+std::string LayoutNames() { return ChoiceNames(kWorksheetLayouts, LayoutName); }
 
 }  // namespace solver
