@@ -83,7 +83,8 @@ WorksheetRequest WorksheetRequestFor(const WorksheetChoice& choice, int n,
   if (!choice.number.empty()) {
     std::uint32_t number = 0;
     const char* end = choice.number.data() + choice.number.size();
-    if (std::from_chars(choice.number.data(), end, number).ptr == end) request.seed = number;
+    const auto [stop, error] = std::from_chars(choice.number.data(), end, number);
+    if (error == std::errc() && stop == end) request.seed = number;
   }
   if (choice.kind < kExerciseKinds.size()) {
     request.kind = kExerciseKinds.at(choice.kind);
