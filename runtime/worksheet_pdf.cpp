@@ -225,8 +225,22 @@ class SheetPainter {
     const QFont font = PdfPages::Font(Face::kSans, kKeyPoints);
     const QFont bold = PdfPages::Font(Face::kSansBold, kKeyPoints);
     const QFontMetricsF metrics(font, painter_.device());
+    const double text_left = body_.left() + kNumberWidth;
+    // Compact, an entry's answer stands beside its determinants, in a column of its own, where
+    // the line has room for it.
+    double answer_left = 0;
     for (const auto& entry : sheet_.key) {
-      const double height = static_cast<double>(entry.lines.size()) * metrics.lineSpacing();
+      if (!entry.lines.empty()) {
+        answer_left = std::max(answer_left, metrics.horizontalAdvance(ToQString(entry.lines[0])));
+      }
+    }
+    answer_left += text_left + 2 * metrics.averageCharWidth();
+    for (const auto& entry : sheet_.key) {
+      const bool beside =
+          sheet_.compact && entry.lines.size() == 2 &&
+          answer_left + metrics.horizontalAdvance(ToQString(entry.lines[1])) <= body_.right();
+      const double height =
+          static_cast<double>(beside ? 1 : entry.lines.size()) * metrics.lineSpacing();
       if (y_ + height > body_.bottom()) {
         pages_.NewPage();
         y_ = body_.top();
@@ -234,10 +248,10 @@ class SheetPainter {
       painter_.setFont(bold);
       painter_.drawText(QPointF(body_.left(), y_ + metrics.ascent()), ToQString(entry.number));
       painter_.setFont(font);
-      for (const std::string& line : entry.lines) {
-        painter_.drawText(QPointF(body_.left() + kNumberWidth, y_ + metrics.ascent()),
-                          ToQString(line));
-        y_ += metrics.lineSpacing();
+      for (std::size_t k = 0; k < entry.lines.size(); ++k) {
+        const double left = beside && k == 1 ? answer_left : text_left;
+        painter_.drawText(QPointF(left, y_ + metrics.ascent()), ToQString(entry.lines[k]));
+        if (!beside || k + 1 == entry.lines.size()) y_ += metrics.lineSpacing();
       }
       y_ += sheet_.compact ? kCompactKeyEntryGap : kKeyEntryGap;
     }

@@ -179,13 +179,13 @@ TEST(WorksheetVersionsPdfTest, EachVersionIsFollowedByItsKeyOrTheKeysStandApart)
 }
 
 // Compact: no room to work, so a sheet takes far fewer pages; of two unknowns two systems side by
-// side, in order across.
+// side, in order across; the key's answers beside their determinants.
 TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
   const struct {
     const char* name;
     int n;
     int pages;  // of systems, then of the key
-  } kCases[] = {{"OfThree", 3, 3 + 2}, {"OfTwo", 2, 2 + 2}};
+  } kCases[] = {{"OfThree", 3, 3 + 1}, {"OfTwo", 2, 2 + 1}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const WorksheetContent sheet = Worksheet(
@@ -203,6 +203,14 @@ TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
       EXPECT_TRUE(read.contains(ToQString("1. " + sheet.systems[0].equations[0].line + " 2. " +
                                           sheet.systems[1].equations[0].line)))
           << read.toStdString();
+    }
+    // The key as close: an answer beside its determinants where the line has room.
+    for (const auto& entry : sheet.key) {
+      if (entry.lines.back().starts_with("x = ")) {
+        EXPECT_TRUE(read.contains(
+            ToQString(entry.number + " " + entry.lines.front() + " " + entry.lines.back())))
+            << entry.number;
+      }
     }
   }
 }
