@@ -20,7 +20,7 @@ namespace {
 // The usage errors of --worksheet, each a whole sentence; {value} is the argument quoted.
 constexpr std::string_view kNeedsCount = "--worksheet иска брой системи, от 1 до {largest}";
 constexpr std::string_view kBadCount =
-    "броят системи е цяло число от 1 до {largest}, а е даден {value}";
+    "броят системи (--worksheet) е цяло число от 1 до {largest}, а е даден {value}";
 constexpr std::string_view kUnknownOption = "непозната опция {value}";
 constexpr std::string_view kUnexpected = "неочакван аргумент {value}";
 constexpr std::string_view kNeedsValue = "опцията {option} иска стойност";

@@ -200,7 +200,7 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet"}, "trisolve: --worksheet иска брой системи, от 1 до 100; вижте"},
       {{"--worksheet", "--output", "a.pdf"}, "--worksheet иска брой системи, от 1 до 100"},
       {{"--worksheet", "0", "--output", "a.pdf"},
-       "броят системи е цяло число от 1 до 100, а е даден „0“"},
+       "броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“"},
       {{"--worksheet", "101", "--output", "a.pdf"}, "а е даден „101“"},
       {{"--worksheet", "+5", "--output", "a.pdf"}, "а е даден „+5“"},
       {{"--worksheet", "2,5", "--output", "a.pdf"}, "а е даден „2,5“"},
@@ -751,11 +751,12 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „0“; вижте trisolve --help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "101", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „101“; вижте trisolve "
-       "--help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „101“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", path},
        2,
        "trisolve: непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, "
