@@ -163,7 +163,7 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   QObject::connect(file, &QLineEdit::textChanged, &dialog, enable);
   // The file suggested holds the number, until the user names a file of their own.
   QString suggested = file->text();
-  QObject::connect(number, &QLineEdit::textChanged, &dialog, [&] {
+  const auto follow_number = [&] {
     if (file->text() == suggested) {
       const QString shown =
           number->text().isEmpty() ? ToQString(question.new_number) : number->text();
@@ -173,10 +173,12 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
       file->setText(suggested);
     }
     enable();
-  });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+  };
+  QObject::connect(number, &QLineEdit::textChanged, &dialog, follow_number);
+  const auto accept = [&] {
     if (MayReplace(dialog, question, WholePath(file->text().trimmed()))) dialog.accept();
-  });
+  };
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(&dialog);

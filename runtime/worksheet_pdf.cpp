@@ -279,27 +279,27 @@ FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, std
                               WorksheetParts parts) {
   if (versions.empty()) return FileProblem::kNone;
   const WorksheetContent& first = versions.front();
-  return WritePdfFile(ToQString(path), ToQString(first.title), ToQString(first.footer_note),
-                      [&](PdfPages& pages) {
-                        bool page_begun = false;
-                        // Each part on a page of its own, its footer naming its version.
-                        const auto begin_page = [&](const WorksheetContent& sheet) {
-                          if (page_begun) pages.NewPage();
-                          page_begun = true;
-                          pages.SetFooterNote(ToQString(sheet.footer_note));
-                        };
-                        for (const WorksheetContent& sheet : versions) {
-                          SheetPainter painter(pages, sheet);
-                          if (parts != WorksheetParts::kKeys) {
-                            begin_page(sheet);
-                            painter.DrawSheet();
-                          }
-                          if (parts != WorksheetParts::kSheets) {
-                            begin_page(sheet);
-                            painter.DrawKey();
-                          }
-                        }
-                      });
+  const auto draw = [&](PdfPages& pages) {
+    bool page_begun = false;
+    // Each part on a page of its own, its footer naming its version.
+    const auto begin_page = [&](const WorksheetContent& sheet) {
+      if (page_begun) pages.NewPage();
+      page_begun = true;
+      pages.SetFooterNote(ToQString(sheet.footer_note));
+    };
+    for (const WorksheetContent& sheet : versions) {
+      SheetPainter painter(pages, sheet);
+      if (parts != WorksheetParts::kKeys) {
+        begin_page(sheet);
+        painter.DrawSheet();
+      }
+      if (parts != WorksheetParts::kSheets) {
+        begin_page(sheet);
+        painter.DrawKey();
+      }
+    }
+  };
+  return WritePdfFile(ToQString(path), ToQString(first.title), ToQString(first.footer_note), draw);
 }
 
 FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path) {

@@ -1,6 +1,7 @@
 #include "core/classroom/system_likeness.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace solver {
 
@@ -10,10 +11,10 @@ std::vector<Rational> SystemForm(const ExactSystem& system) {
   for (int i = 1; i <= n; ++i) {
     std::vector<Rational>& row = rows.emplace_back();
     for (int j = 1; j <= n + 1; ++j) row.push_back(system.At(i, j));
-    const auto lead =
-        std::find_if(row.begin(), row.end(), [](const Rational& value) { return !value.IsZero(); });
-    if (lead == row.end()) continue;
-    const Rational divisor = *lead;
+    std::size_t lead = 0;
+    while (lead < row.size() && row[lead].IsZero()) ++lead;
+    if (lead == row.size()) continue;
+    const Rational divisor = row[lead];
     for (Rational& value : row) value = value / divisor;
   }
   std::sort(rows.begin(), rows.end());

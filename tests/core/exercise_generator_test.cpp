@@ -224,12 +224,13 @@ TEST_P(ExerciseLevelTest, EverySystemKeepsToItsLevel) {
   }
 }
 
+std::string LevelCaseName(const ::testing::TestParamInfo<LevelCase>& info) {
+  return std::string(LevelName(info.param.level)) + std::string(KindName(info.param.kind)) +
+         std::to_string(info.param.n);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ExerciseLevelTest, ::testing::ValuesIn(EveryLevel()),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) {
-                           return std::string(LevelName(info.param.level)) +
-                                  std::string(KindName(info.param.kind)) +
-                                  std::to_string(info.param.n);
-                         });
+                         LevelCaseName);
 
 // The first system of seed 7 of each kind, as the generator gives it now: a change of the
 // generator, or of the way its numbers are brought to a range, changes every sheet made before,

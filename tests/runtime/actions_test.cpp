@@ -383,14 +383,15 @@ TEST_P(ActionsTest, WorksheetDialogRemakesASheetAndAsksBeforeReplacing) {
     // Each answer of the question to replace, from a timer of its own: the box is modal to the
     // dialog, whose script step is still running.
     const auto answer_box = [&seen](const QString& button) {
-      QTimer::singleShot(20, [&seen, button] {
+      const auto press = [&seen, button] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         seen << box->text();
         for (QAbstractButton* each : box->buttons()) {
           if (each->text() == button) each->click();
         }
-      });
+      };
+      QTimer::singleShot(20, press);
     };
     answer_box("Отказ");
     QTest::mouseClick(ok, Qt::LeftButton);
