@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,16 +80,20 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   count->setValue(last.count);
   auto* kind = Choices(dialog, kWorksheetKindName, question.kinds, last.kind);
   const int mixed = static_cast<int>(question.kinds.size()) - 1;
-  auto* counts_row = new QHBoxLayout;
+  // Each count beside its kind, two kinds to a row.
+  auto* counts_row = new QGridLayout;
   std::vector<QSpinBox*> counts;
   for (std::size_t k = 0; k < question.count_kinds.size(); ++k) {
     auto* box = new QSpinBox(&dialog);
     box->setObjectName(QString::fromUtf8(kWorksheetCountsName) + QString::number(k));
     box->setRange(0, question.max_count);
     box->setValue(k < last.counts.size() ? last.counts[k] : 0);
-    box->setAccessibleName(ToQString(question.count_kinds[k]));
-    box->setToolTip(ToQString(question.count_kinds[k]));
-    counts_row->addWidget(box);
+    auto* caption = new QLabel(ToQString(question.count_kinds[k]), &dialog);
+    caption->setBuddy(box);
+    const int row = static_cast<int>(k / 2);
+    const int column = static_cast<int>(k % 2) * 2;
+    counts_row->addWidget(caption, row, column);
+    counts_row->addWidget(box, row, column + 1);
     counts.push_back(box);
   }
   auto* level = Choices(dialog, kWorksheetLevelName, question.levels, last.level);
@@ -186,8 +191,13 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   layout->addWidget(buttons);
   // Room for a whole path in the documents folder.
   dialog.resize(std::max(dialog.sizeHint().width(), 480), dialog.sizeHint().height());
-  count->setFocus();
-  count->selectAll();
+  // The count first, as the dialog always opened; a mixed sheet's count follows its counts.
+  if (count->isEnabled()) {
+    count->setFocus();
+    count->selectAll();
+  } else {
+    counts.front()->setFocus();
+  }
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   WorksheetChoice choice;
   choice.count = count->value();
