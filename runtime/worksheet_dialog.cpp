@@ -195,7 +195,7 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   if (count->isEnabled()) {
     count->setFocus();
     count->selectAll();
-  } else {
+  } else if (!counts.empty()) {
     counts.front()->setFocus();
   }
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
