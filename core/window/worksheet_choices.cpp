@@ -1,5 +1,6 @@
 #include "core/window/worksheet_choices.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/classroom/exercise_generator.h"
@@ -94,12 +95,19 @@ WorksheetRequest WorksheetRequestFor(const WorksheetChoice& choice, int n,
     for (std::size_t k = 0; k < counts.size() && k < choice.counts.size(); ++k) {
       counts[k] = choice.counts[k];
     }
-    request.mix = counts;
+    // The counts make up the count; counts that make up none leave the mixed sheet's own shares.
+    const int total = TotalOf(counts);
+    if (total >= 1 && total <= kMaxWorksheetSystems) {
+      request.mix = counts;
+      request.count = total;
+    }
   }
-  request.level = kExerciseLevels.at(choice.level);
-  request.versions = choice.versions;
-  request.layout = kWorksheetLayouts.at(choice.layout);
-  request.method = kWorksheetMethods.at(choice.method);
+  // Every choice kept to its range, so that no answer of a dialog is a request the sheet refuses.
+  request.count = std::clamp(request.count, 1, kMaxWorksheetSystems);
+  request.level = kExerciseLevels[std::min(choice.level, kExerciseLevels.size() - 1)];
+  request.versions = std::clamp(choice.versions, 1, kMaxWorksheetVersions);
+  request.layout = kWorksheetLayouts[std::min(choice.layout, kWorksheetLayouts.size() - 1)];
+  request.method = kWorksheetMethods[std::min(choice.method, kWorksheetMethods.size() - 1)];
   return request;
 }
 

@@ -17,7 +17,8 @@ WorksheetQuestion WorksheetQuestionFor(const WorksheetChoice& last, std::uint32_
 // The dialog's first answer: ten systems with whole answers, at the default level.
 WorksheetChoice FirstWorksheetChoice();
 
-// The sheet the dialog's answer asks for, of n unknowns: its number as typed, or `new_number`.
+// The sheet the dialog's answer asks for, of n unknowns: its number as typed, or `new_number`; a
+// mixed sheet's count the sum of its counts. Every choice kept to its range.
 WorksheetRequest WorksheetRequestFor(const WorksheetChoice& choice, int n,
                                      std::uint32_t new_number);
 

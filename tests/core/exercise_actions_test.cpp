@@ -202,6 +202,28 @@ TEST_F(ExerciseActionsTest, WorksheetFromItsNumberAndEveryChoice) {
             "Работният лист № 7 е записан в „\u2068/училище/лист.pdf\u2069“.");
 }
 
+// An answer out of its ranges still makes a sheet: a mixed sheet's count is the sum of its counts
+// (or, where they make up none, its own shares of the count), the rest kept to their ranges.
+TEST_F(ExerciseActionsTest, AnAnswerOutOfItsRangesStillMakesASheet) {
+  WorksheetChoice uneven{.count = 5, .kind = 4, .title = "", .path = "/училище/а.pdf"};
+  uneven.counts = {1, 1, 1, 0};
+  uneven.versions = 9;
+  uneven.level = 7;
+  uneven.layout = 5;
+  uneven.method = 9;
+  WorksheetChoice none{.count = 5, .kind = 4, .title = "", .path = "/училище/б.pdf"};
+  none.counts = {0, 0, 0, 0};
+  services_.worksheet_answers = {uneven, none};
+  actions_.MakeWorksheet();
+  actions_.MakeWorksheet();
+  ASSERT_EQ(services_.worksheets.size(), 2u);
+  const auto& first = services_.worksheets[0].versions;
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first.front().systems.size(), 3u);
+  EXPECT_EQ(first.front().instruction, "Решете системите по метода на Гаус.");
+  EXPECT_EQ(services_.worksheets[1].sheet.systems.size(), 5u);
+}
+
 // Cancel writes nothing and says nothing; a file that cannot be written is said to be so, why
 // among it.
 TEST_F(ExerciseActionsTest, WorksheetCancelledOrNotWritten) {
