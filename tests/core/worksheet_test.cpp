@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/classroom/exercise_generator.h"
+#include "core/classroom/sheet_texts.h"
 #include "core/classroom/system_likeness.h"
 #include "core/classroom/textbook_text.h"
 #include "core/solver/numbers.h"
@@ -374,6 +375,25 @@ TEST(WorksheetTest, TheInstructionNamesTheMethod) {
   EXPECT_EQ(LayoutNamed("compact"), WorksheetLayout::kCompact);
   EXPECT_EQ(LayoutNamed("normal"), WorksheetLayout::kNormal);
   EXPECT_EQ(LayoutNamed("wide"), std::nullopt);
+}
+
+// A sheet's sentences are whole patterns whose named placeholders are filled, each wherever it
+// stands; a brace that names nothing given stays as written.
+TEST(WorksheetTest, PatternsAreFilledByName) {
+  const struct {
+    const char* pattern;
+    const char* filled;
+  } kCases[] = {
+      {"лист № {number} · {version}", "лист № 7 · Вариант Б"},
+      {"{version}: {number}, {number}", "Вариант Б: 7, 7"},
+      {"{other} № {number}", "{other} № 7"},
+      {"без място", "без място"},
+      {"{number", "{number"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(Filled(c.pattern, {{"number", "7"}, {"version", "Вариант Б"}}), c.filled);
+  }
 }
 
 // --mix: the kinds by their names, each at most once, a count of digits each.
