@@ -11,8 +11,9 @@
 namespace solver {
 namespace {
 
-// More misses in a row than any kind at any level comes near (a sheet of 400 takes a few
-// hundred at most): a request the draws cannot meet is a programming error, not a hang.
+// Far more draws in a row like one taken than any kind at any level comes near (of 400 systems
+// of two unknowns with infinitely many, the easy level's fewest, the last take some 15): a request
+// the draws cannot meet is a programming error, not a hang.
 constexpr int kMostMisses = 1'000'000;
 
 void CheckRanges(const WorksheetRequest& request) {
