@@ -4,7 +4,6 @@
 // warning closed; previous: trisolve after an entry run that left the results of the system
 // before); "dark" after the file: under a dark desktop palette.
 #include <QApplication>
-#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "app/solver_program.h"
 #include "bisolve/bisolve_form.h"
 #include "runtime/application.h"
+#include "tests/support/dark_palette.h"
 #include "tests/support/dialog_script.h"
 #include "trisolve/trisolve_form.h"
 
@@ -30,17 +30,6 @@ QPixmap Picture(QWidget* window) {
   return picture;
 }
 
-// A desktop's dark theme, as one sets its palette.
-QPalette DarkPalette() {
-  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::ToolTipBase, QColor(0x45, 0x45, 0x45));
-  dark.setColor(QPalette::ToolTipText, QColor(0xee, 0xee, 0xee));
-  return dark;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
                  "usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png [dark]\n");
     return 2;
   }
-  if (dark) QApplication::setPalette(DarkPalette());
+  if (dark) QApplication::setPalette(solver::testing::DarkPalette());
   const bool working = std::strcmp(argv[1], "working") == 0;
   const bool rounded = std::strcmp(argv[1], "rounded") == 0;
   const bool previous = std::strcmp(argv[1], "previous") == 0;
