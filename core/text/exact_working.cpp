@@ -7,6 +7,8 @@
 #include "core/text/system_writer.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
+#include "core/text/working/method_wording.h"
+#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {
@@ -21,6 +23,9 @@ constexpr std::string_view kZeroD = "D = 0, затова правилото на
 constexpr std::string_view kContradiction = "Уравненията си противоречат:";
 constexpr std::string_view kNoContradiction = "Уравненията не си противоречат:";
 constexpr std::string_view kNoSolution = "Следователно системата няма решение.";
+constexpr std::string_view kRuleGivesFalse =
+    "По правилото на Крамер D·{unknown} = D{unknown}, а тук D = 0, така че:";
+constexpr std::string_view kCombinationGivesFalse = "Така тези уравнения дават равенството:";
 constexpr std::string_view kInfinitelyMany = "Следователно системата има безброй решения: {}";
 constexpr std::string_view kParameterNames[] = {"t", "s", "u"};
 
@@ -277,8 +282,28 @@ std::string Parameters(std::size_t count) {
   }
 }
 
-std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
-                      const ExactAnswer& exact) {
+// The false equality that shows there is no solution, as the other methods show it: D·x = Dx
+// with D = 0 and Dx not zero, or, where every determinant is zero, the contradicting
+// equations' combination, 0 = its constant.
+void AppendFalseEquality(std::string& out, const ExactAnswer& exact) {
+  std::string equality = "0 = " + FractionText(exact.dependencies.front().constant);
+  std::string sentence(kCombinationGivesFalse);
+  for (std::size_t k = 0; k < exact.column_determinants.size(); ++k) {
+    if (exact.column_determinants[k].IsZero()) continue;
+    const std::string name(kUnknownNames[k]);
+    sentence = Sentence(kRuleGivesFalse, {{"unknown", name}});
+    equality = "0·" + name + " = " + FractionText(exact.column_determinants[k]);
+    break;
+  }
+  out += sentence + '\n';
+  out += "  " + equality + '\n';
+  out += std::string(method_wording::kFalse) + '\n';
+}
+
+}  // namespace
+
+std::string UnwrappedExactWorking(const CoefficientStore& store, const ExactSystem& system,
+                                  const ExactAnswer& exact) {
   const int n = system.n();
   std::string out = std::string(kDeterminants) + '\n';
   for (int replaced = 0; replaced <= n; ++replaced) {
@@ -304,6 +329,7 @@ std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
   if (exact.verdict == Verdict::kInconsistent) {
     out += std::string(kContradiction) + '\n';
     out += ContradictionText(system, written, exact.dependencies.front()) + '\n';
+    AppendFalseEquality(out, exact);
     out += std::string(kNoSolution) + '\n';
     return out;
   }
@@ -318,11 +344,9 @@ std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
   return out;
 }
 
-}  // namespace
-
 std::string ExactWorkingText(const CoefficientStore& store, const ExactSystem& system,
                              const ExactAnswer& exact) {
-  return WrapWords(Unwrapped(store, system, exact));
+  return WrapWords(UnwrappedExactWorking(store, system, exact));
 }
 
 }  // namespace solver
