@@ -22,6 +22,7 @@ namespace {
 // in for the program; every example is one the program reads.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
          {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
+         {name} --working [--method МЕТОД] [--computed] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
          {name} --worksheet БРОЙ [--kind ВИД] [--seed НОМЕР] [--title ЗАГЛАВИЕ] --output ФАЙЛ
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
@@ -39,6 +40,10 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
   --solve ФАЙЛ              решава системата от файла (текст, както го записва
                             „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
+  --working [...]           извежда хода на решението на системата, дадена както на --solve
+    --method МЕТОД          cramer (правилото на Крамер, ако не е даден), substitution
+                            (заместване), elimination (събиране) или gauss (метод на Гаус)
+    --computed              след хода по правилото на Крамер и как го пресмята програмата
   --worksheet БРОЙ          без прозорец записва работен лист в PDF: БРОЙ системи
                             (от 1 до 100), номерирани, с място за решаване под всяка
                             и с отговорите на последните страници
@@ -170,11 +175,43 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
   return command;
 }
 
+// The options that lead what follows --working, "--method NAME" (or "--method=NAME") and
+// "--computed", taken off `rest`; a usage error's words, or none.
+std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
+                                              CommandLine& command) {
+  WorkingRequest request;
+  while (!rest.empty()) {
+    std::string name = rest.front();
+    std::optional<std::string> value;
+    if (name.starts_with("--method=")) {
+      value = name.substr(std::string_view("--method=").size());
+      name = "--method";
+    }
+    if (name == "--computed") {
+      request.computed = true;
+    } else if (name == "--method") {
+      if (!value) {
+        if (rest.size() < 2) return "опцията „--method“ иска стойност";
+        rest.erase(rest.begin());
+        value = rest.front();
+      }
+      const std::optional<WorkingMethod> method = MethodNamed(*value);
+      if (!method) return "непознат метод " + Quoted(*value) + ": методите са " + MethodNames();
+      request.method = *method;
+    } else {
+      break;
+    }
+    rest.erase(rest.begin());
+  }
+  command.working = request;
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
   const runtime::QtCommandLine read =
-      runtime::ReadQtCommandLine(arguments, {"--solve", "--worksheet"});
+      runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet"});
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
   if (!read.unknown.empty()) {
@@ -206,13 +243,16 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   if (read.stopped) {
     // --exact is the one option after --solve; every other argument is an entry as typed.
     std::vector<std::string> rest = read.rest;
-    if (!rest.empty() && rest.front() == "--exact") {
+    if (read.stop == "--working") {
+      const std::optional<std::string> refusal = ReadWorkingOptions(rest, command);
+      if (refusal) return Print(usage + *refusal + see_help, 2, true);
+    } else if (!rest.empty() && rest.front() == "--exact") {
       command.exact = true;
       rest.erase(rest.begin());
     }
     switch (SolveArgumentsOf(rest.size(), program.n)) {
       case SolveArguments::kWrongCount:
-        return Print(usage + "--solve иска " + std::to_string(program.n * (program.n + 1)) +
+        return Print(usage + read.stop + " иска " + std::to_string(program.n * (program.n + 1)) +
                          " коефициента, ред по ред, или " + std::to_string(program.n) +
                          " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
                      2, true);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/classroom/worksheet.h"
+#include "core/text/working/command_working.h"
 #include "runtime/display_options.h"
 
 namespace solver {
@@ -25,6 +27,8 @@ struct CommandLine {
   // The file whose system the window opens with, or that --solve reads ("-": standard input).
   std::string file;
   bool exact = false;  // --solve --exact: the exact answer
+  // --working: the working by a method printed instead of the answer, from the same system.
+  std::optional<WorkingRequest> working;
   // --worksheet COUNT: the count, --kind, --seed and --title (n is the program's); --output.
   WorksheetRequest worksheet;
   bool seed_given = false;  // without --seed, a fresh one

@@ -67,7 +67,25 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 }
 
 // A file named after --solve, read and refused as the window's Open reads and refuses it.
-CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
+// The answer, or the working where --working asks for it, of what a command line gives.
+struct CommandAnswerer {
+  const CommandLine& command;
+  int n;
+
+  CommandAnswer OfEntries(const std::vector<std::string>& entries) const {
+    if (command.working) return WorkingOfEntries(entries, n, *command.working);
+    return SolveEntries(entries, n, Mode());
+  }
+  CommandAnswer OfText(std::string_view text,
+                       const TextSource& source = TextSource::StandardInput()) const {
+    if (command.working) return WorkingOfText(text, n, *command.working, source);
+    return SolveText(text, n, Mode(), source);
+  }
+  SolveMode Mode() const { return command.exact ? SolveMode::kExact : SolveMode::kComputed; }
+};
+
+CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
+                        const CommandAnswerer& answerer) {
   const runtime::FileBytes file =
       runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
   // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
@@ -78,7 +96,7 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
   const PastedSystem read =
       ReadSystemFile(file.bytes.toStdString(), path, program.n, TextSource::Reader::kCommandLine);
   if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
-  return SolveEntries(read.entries, program.n, mode);
+  return answerer.OfEntries(read.entries);
 }
 
 // A worksheet from the command line, with no window and no display: exit 0 once the file is in
@@ -205,21 +223,21 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       }
       return Written(command.text, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
-      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
+      const CommandAnswerer answerer{command, layout.n};
       CommandAnswer answer;
       if (!command.file.empty() && command.file != "-") {
-        answer = SolveFile(command.file, program, mode);
+        answer = SolveFile(command.file, program, answerer);
       } else if (!command.equations.empty()) {
-        answer = SolveEquations(command.equations, layout.n, mode);
+        answer = answerer.OfText(EquationLines(command.equations), TextSource::Arguments());
       } else if (command.entries.empty()) {
         const std::optional<std::string> input = StandardInput();
         if (!input) {
           Put(stderr, InputUnreadableText(program));
           return 1;
         }
-        answer = SolveText(*input, layout.n, mode);
+        answer = answerer.OfText(*input);
       } else {
-        answer = SolveEntries(command.entries, layout.n, mode);
+        answer = answerer.OfEntries(command.entries);
       }
       Put(stderr, answer.err);
       // An answer that could not be written is no answer.

@@ -48,7 +48,7 @@ CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const Text
   return ForTerminal(Solved(pasted.entries, n, mode));
 }
 
-CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, SolveMode mode) {
+std::string EquationLines(const std::vector<std::string>& equations) {
   std::string text;
   for (const std::string& equation : equations) {
     // An argument is one line, whatever line breaks it holds, so that its number names it.
@@ -61,7 +61,11 @@ CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, S
     }
     text += '\n';
   }
-  return SolveText(text, n, mode, TextSource::Arguments());
+  return text;
+}
+
+CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, SolveMode mode) {
+  return SolveText(EquationLines(equations), n, mode, TextSource::Arguments());
 }
 
 CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n, SolveMode mode) {

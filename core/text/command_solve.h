@@ -28,6 +28,10 @@ enum class SolveMode {
 CommandAnswer SolveText(std::string_view text, int n, SolveMode mode = SolveMode::kComputed,
                         const TextSource& source = TextSource::StandardInput());
 
+// n equations, one an argument, as the lines of one text: each argument's own line breaks
+// become blanks, so that its number names it.
+std::string EquationLines(const std::vector<std::string>& equations);
+
 // The same for n equations, one an argument: each is a line of the text, read as a paste is.
 CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n,
                              SolveMode mode = SolveMode::kComputed);

@@ -12,6 +12,7 @@
 #include "core/exact/rational_text.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
+#include "core/text/working/command_working.h"
 #include "tests/core/text_lines.h"
 
 namespace solver {
@@ -599,6 +600,31 @@ TEST(MethodWorkingTest, BeforeAnySolveAndWithoutExactValues) {
             "  y = 1\n"
             "\n"
             "Този метод работи с точните стойности на коефициентите, а някой от тях не е число.\n");
+}
+
+// --working's answer: exit 0 with the working for every verdict, nothing on standard error; 1
+// with the solve's own report where the text is refused or an entry is no number.
+TEST(MethodWorkingTest, CommandAnswersWithTheWorkingOrTheReport) {
+  const CommandAnswer none =
+      WorkingOfText("x + y = 1\nx + y = 2\n", 2, {WorkingMethod::kElimination, false});
+  EXPECT_EQ(none.exit_code, 0);
+  EXPECT_TRUE(none.err.empty());
+  EXPECT_TRUE(none.out.starts_with("Ход на решението чрез събиране\n"));
+  const CommandAnswer computed =
+      WorkingOfEntries({"2", "3", "8", "1", "-1", "-1"}, 2, {WorkingMethod::kCramer, true});
+  EXPECT_NE(computed.out.find("Как пресмята самата програма"), std::string::npos);
+  EXPECT_EQ(WorkingOfEntries({"2", "3", "8", "1", "-1", "-1"}, 2, {WorkingMethod::kCramer, false})
+                .out.find("Как пресмята самата програма"),
+            std::string::npos);
+
+  const CommandAnswer no_number =
+      WorkingOfEntries({"1", "abc", "1", "0", "1", "1"}, 2, {WorkingMethod::kGauss, false});
+  EXPECT_EQ(no_number.exit_code, 1);
+  EXPECT_TRUE(no_number.out.empty());
+  EXPECT_EQ(no_number.err, SolveEntries({"1", "abc", "1", "0", "1", "1"}, 2).err);
+  const CommandAnswer refused = WorkingOfText("1 2 3", 2, {WorkingMethod::kGauss, false});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, SolveText("1 2 3", 2).err);
 }
 
 }  // namespace
