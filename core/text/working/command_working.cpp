@@ -2,17 +2,17 @@
 
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
-#include "core/text/failure_report.h"
 #include "core/text/quoting.h"
-#include "core/text/system_reader.h"
+#include "core/text/write/failure_report.h"
 
 namespace solver {
 
 CommandAnswer WorkingOfText(std::string_view text, int n, const WorkingRequest& request,
                             const TextSource& source) {
-  const PastedSystem pasted = ReadSystem(text, n, source);
-  if (!pasted.Accepted()) return {1, "", TerminalText(pasted.refusal) + "\n"};
-  return WorkingOfEntries(pasted.entries, n, request);
+  const auto worked = [n, &request](const std::vector<std::string>& entries) {
+    return WorkingOfEntries(entries, n, request);
+  };
+  return AnswerText(text, n, source, worked);
 }
 
 CommandAnswer WorkingOfEntries(const std::vector<std::string>& entries, int n,

@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/command_solve.h"
-#include "core/text/text_source.h"
 #include "core/text/working/method_working.h"
+#include "core/text/write/command_solve.h"
 
 namespace solver {
 

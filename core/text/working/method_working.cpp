@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/solver/exact_entries.h"
-#include "core/text/exact_working.h"
-#include "core/text/monospace.h"
 #include "core/text/wording.h"
+#include "core/text/working/exact_working.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
-#include "core/text/working_text.h"
+#include "core/text/working/monospace.h"
+#include "core/text/working/working_text.h"
 
 namespace solver {
 namespace {

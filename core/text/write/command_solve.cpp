@@ -1,16 +1,16 @@
-#include "core/text/command_solve.h"
+#include "core/text/write/command_solve.h"
 
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
-#include "core/text/answer_text.h"
-#include "core/text/exact_notes.h"
-#include "core/text/failure_report.h"
-#include "core/text/look_alikes.h"
 #include "core/text/quoting.h"
-#include "core/text/system_reader.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/exact_notes.h"
+#include "core/text/write/failure_report.h"
 
 namespace solver {
 
@@ -42,10 +42,18 @@ CommandAnswer Solved(const std::vector<std::string>& entries, int n, SolveMode m
 
 }  // namespace
 
-CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const TextSource& source) {
+CommandAnswer AnswerText(std::string_view text, int n, const TextSource& source,
+                         const EntriesAnswer& answer) {
   const PastedSystem pasted = ReadSystem(text, n, source);
   if (!pasted.Accepted()) return ForTerminal({1, "", pasted.refusal + "\n"});
-  return ForTerminal(Solved(pasted.entries, n, mode));
+  return ForTerminal(answer(pasted.entries));
+}
+
+CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const TextSource& source) {
+  const auto solved = [n, mode](const std::vector<std::string>& entries) {
+    return Solved(entries, n, mode);
+  };
+  return AnswerText(text, n, source, solved);
 }
 
 std::string EquationLines(const std::vector<std::string>& equations) {
