@@ -23,6 +23,11 @@ void FormServices::ShowText(std::string_view, std::string_view, const std::vecto
   throw Failure::RefusedCall("ShowText");
 }
 
+void FormServices::ShowTextPages(std::string_view title, const TextPages& pages,
+                                 const std::vector<TextButton>& buttons) {
+  ShowText(title, pages.text(), buttons);
+}
+
 std::optional<std::string> FormServices::ChooseFileToOpen(std::string_view,
                                                           const std::vector<std::string_view>&) {
   throw Failure::RefusedCall("ChooseFileToOpen");

@@ -90,6 +90,23 @@ class FormServices {
   virtual void ShowText(std::string_view title, std::string_view text,
                         const std::vector<TextButton>& buttons);
   void ShowText(std::string_view title, std::string_view text) { ShowText(title, text, {}); }
+  // The same window with a list of choices at its top and two buttons before `buttons` that step
+  // through its text; each change (a choice, a step, the whole text) gives the sentence that a
+  // screen reader says of it, and the window then shows `text()` anew. A runtime without them
+  // shows `text()` as ShowText does.
+  struct TextPages {
+    std::string_view list_label;
+    std::vector<std::string_view> choices;
+    std::size_t chosen = 0;
+    std::function<std::string(std::size_t)> choose;
+    std::string_view next_caption;
+    std::function<std::string()> next;
+    std::string_view all_caption;
+    std::function<std::string()> all;
+    std::function<std::string()> text;
+  };
+  virtual void ShowTextPages(std::string_view title, const TextPages& pages,
+                             const std::vector<TextButton>& buttons);
 
   // Files. A path is UTF-8, as the file dialogs give it.
   // The desktop's own file dialog where it has one, else Qt's, modal: `filters` as a file dialog

@@ -7,6 +7,7 @@
 
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
+#include "core/text/working/method_working.h"
 #include "core/window/form_services.h"
 #include "core/window/solver_window.h"
 
@@ -41,8 +42,10 @@ class WindowActions {
   // write says so, and a file that was there keeps its old text. The dialog suggests the file last
   // opened or saved.
   void SaveSystem();
-  // How the last solve went, in a window that can save it as a PDF.
+  // How the last solve went, in a window that can save it as a PDF: by the method chosen at its
+  // top (kept until the program ends), whole or a step at a time.
   void ShowWorking();
+  WorkingMethod working_method() const { return working_method_; }
   // The entries as before the last change, or after the change last undone.
   void Undo();
   void Redo();
@@ -75,6 +78,7 @@ class WindowActions {
   ExerciseGenerator exercises_;
   ExerciseKind exercise_kind_ = ExerciseKind::kIntegers;
   WorksheetChoice worksheet_;
+  WorkingMethod working_method_ = WorkingMethod::kCramer;
 };
 
 }  // namespace solver

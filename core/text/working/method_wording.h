@@ -14,6 +14,16 @@ namespace solver::method_wording {
 inline constexpr std::array<std::string_view, 4> kMethodCaptions = {
     "правило на Крамер", "заместване", "събиране", "метод на Гаус"};
 
+// The working's window: the list of methods, the buttons that step through a working, and what a
+// screen reader says of the step just shown.
+inline constexpr std::string_view kMethodListLabel = "&метод:";
+inline constexpr std::string_view kNextStepButton = "&следваща стъпка";
+inline constexpr std::string_view kShowAllButton = "покажи &всичко";
+inline constexpr std::string_view kStepShown = "Стъпка {number} от {count}: {line}";
+inline constexpr std::string_view kAllShown = "Показан е целият ход на решението.";
+inline constexpr std::string_view kMethodShown = "{title}, показан изцяло.";
+inline constexpr std::string_view kNoSteps = "Ходът на решението няма стъпки.";
+
 // The titles, one per method; the working by Cramer's rule keeps its own.
 inline constexpr std::string_view kSubstitutionTitle = "Ход на решението чрез заместване";
 inline constexpr std::string_view kEliminationTitle = "Ход на решението чрез събиране";
