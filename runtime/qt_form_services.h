@@ -39,6 +39,8 @@ class QtFormServices final : public FormServices {
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text,
                 const std::vector<TextButton>& buttons) override;
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override;
 
   // The file dialogs open in the folder of the file last chosen, read or written, at first in
   // the current folder.
