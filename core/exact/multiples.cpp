@@ -13,4 +13,9 @@ Rational CommonMultiple(const Rational& a, const Rational& b) {
   return Rational::FromGmp(mpq_class(numerator, denominator));
 }
 
+std::size_t BitLength(const Rational& value) {
+  return mpz_sizeinbase(value.value().get_num_mpz_t(), 2) +
+         mpz_sizeinbase(value.value().get_den_mpz_t(), 2);
+}
+
 }  // namespace solver

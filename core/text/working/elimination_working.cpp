@@ -93,8 +93,18 @@ struct Elimination {
   std::size_t kept = 0;
 };
 
+constexpr std::size_t kExactCostBits = 4096;
+
 Elimination ChooseElimination(const std::vector<LinearEquation>& equations) {
   const int n = static_cast<int>(equations.front().coefficients.size());
+  // Past some thousand digits the least multiples cost more to find than the working itself;
+  // there the coefficients' lengths stand for the factors' sizes.
+  bool long_values = false;
+  for (const LinearEquation& equation : equations) {
+    for (const Rational& coefficient : equation.coefficients) {
+      long_values = long_values || BitLength(coefficient) > kExactCostBits;
+    }
+  }
   std::optional<Elimination> best;
   Rational best_cost;
   bool best_unit = false;
@@ -104,6 +114,11 @@ Elimination ChooseElimination(const std::vector<LinearEquation>& equations) {
       Rational cost;
       for (std::size_t other = 0; other < equations.size(); ++other) {
         if (other == kept || !equations[other].Has(unknown)) continue;
+        if (long_values) {
+          cost += Rational(static_cast<long>(BitLength(equations[kept].At(unknown)) +
+                                             BitLength(equations[other].At(unknown))));
+          continue;
+        }
         const Factors factors = FactorsFor(equations[kept], equations[other], unknown);
         cost += factors.kept.Abs() + factors.changed.Abs();
       }
