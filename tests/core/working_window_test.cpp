@@ -62,8 +62,8 @@ class WorkingWindowTest : public ::testing::Test {
 
   WindowLayout layout_ = testing::TwoUnknowns();
   SteppingServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
+  SolverWindow window_{services_, services_, layout_};
+  WindowActions actions_{services_, services_, services_, window_};
 };
 
 TEST_F(WorkingWindowTest, TheMethodChosenStaysUntilTheProgramEnds) {
