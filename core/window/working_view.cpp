@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/text/sentence.h"
 #include "core/text/working/method_wording.h"
-#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {

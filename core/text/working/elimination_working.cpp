@@ -2,10 +2,10 @@
 
 #include "core/exact/multiples.h"
 #include "core/exact/rational_text.h"
+#include "core/text/sentence.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
-#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {
@@ -79,8 +79,9 @@ std::string CombineSentence(const Factors& factors, std::size_t kept, std::size_
          '\n' +
          Sentence(words::kLeastMultiple,
                   {{"unknown", name},
+                   {"first_product", FractionText(-multiple)},
+                   {"second_product", FractionText(multiple)},
                    {"multiple", FractionText(multiple.Abs())},
-                   {"opposite", FractionText(-multiple.Abs())},
                    {"first_value", FractionText(kept_equation.At(unknown).Abs())},
                    {"second_value", FractionText(changed_equation.At(unknown).Abs())}});
 }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/exact/rational_text.h"
+#include "core/text/sentence.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/monospace.h"
-#include "core/text/working/sentence.h"
 #include "core/text/write/system_writer.h"
 
 namespace solver {

@@ -2,11 +2,11 @@
 
 #include "core/exact/multiples.h"
 #include "core/exact/rational_text.h"
+#include "core/text/sentence.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
 #include "core/text/working/monospace.h"
-#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/exact/rational_text.h"
+#include "core/text/sentence.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
-#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {
@@ -105,8 +105,10 @@ Value AppendBackStep(std::string& out, const Pivot& pivot, const std::vector<Val
       substituted += SubstitutedTerm(-equation.At(k) / lead, values[static_cast<std::size_t>(k)],
                                      substituted.empty());
     }
-    AppendLine(out, name + " = " + ExpressionText(equation, unknown) + " = " + substituted + " = " +
-                        result.Text());
+    // "= 1 - t - s" once where putting the parameters in is all there is to do.
+    std::string line = name + " = " + ExpressionText(equation, unknown) + " = " + substituted;
+    if (substituted != result.Text()) line += " = " + result.Text();
+    AppendLine(out, line);
     EndStep(out);
     return result;
   }

@@ -6,7 +6,7 @@
 namespace solver::method_wording {
 
 // Every sentence of the workings by substitution, by addition and by Gauss's method, as a teacher
-// says it at the board: whole patterns, filled by Sentence() (core/text/working/sentence.h). An
+// says it at the board: whole patterns, filled by Sentence() (core/text/sentence.h). An
 // equation's place in the system last written is an ordinal ("първото"); where Bulgarian needs
 // another form of a phrase (the preposition "в" or "във"), the phrase is whole in a table below.
 
@@ -71,8 +71,8 @@ inline constexpr std::string_view kMultiplyBoth =
     "Умножаваме {first} уравнение по {first_factor}, а {second} — по {second_factor}, и ги "
     "събираме, за да изчезне {unknown}:";
 inline constexpr std::string_view kLeastMultiple =
-    "Множителите са най-малките: коефициентите пред {unknown} стават {multiple} и {opposite}, а "
-    "{multiple} е най-малкото общо кратно на {first_value} и {second_value}.";
+    "Множителите са най-малките: коефициентите пред {unknown} стават {first_product} и "
+    "{second_product}, а {multiple} е най-малкото общо кратно на {first_value} и {second_value}.";
 inline constexpr std::string_view kOnlyOneHas =
     "Само {ordinal} уравнение съдържа {unknown}: от него ще намерим {unknown} накрая.";
 

@@ -1,8 +1,8 @@
 #include "core/exact/rational_text.h"
+#include "core/text/sentence.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
-#include "core/text/working/sentence.h"
 
 namespace solver {
 namespace {
@@ -23,8 +23,13 @@ std::string SubstitutedText(const LinearEquation& equation, int unknown,
     }
     const Rational& coefficient = equation.At(k);
     const Rational magnitude = coefficient.Abs();
-    std::string body = "(" + expression + ")";
-    if (magnitude != Rational(1)) body = ValueFactor(magnitude, true) + "·" + body;
+    // A whole number stands bare ("y + 3", "2·3"); a sum, a negative value, a fraction or a term
+    // multiplied stand in parentheses.
+    const bool number = expression.find_first_not_of("0123456789") == std::string::npos;
+    const bool single = expression.find(' ') == std::string::npos && expression.front() != '-';
+    const bool unit = magnitude == Rational(1);
+    std::string body = number || (unit && single) ? expression : "(" + expression + ")";
+    if (!unit) body = ValueFactor(magnitude, true) + "·" + body;
     if (text.empty()) {
       text = (coefficient.Sign() < 0 ? "-" : "") + body;
     } else {

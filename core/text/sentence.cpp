@@ -1,4 +1,4 @@
-#include "core/text/working/sentence.h"
+#include "core/text/sentence.h"
 
 #include <stdexcept>
 #include <vector>
