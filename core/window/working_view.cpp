@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/text/sentence.h"
+#include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
 
 namespace solver {
@@ -49,7 +49,7 @@ std::string WorkingView::Choose(WorkingMethod method) {
     return StepSentence();
   }
   shown_ = 0;
-  return Sentence(method_wording::kMethodShown, {{"title", paragraphs_.front()}});
+  return Format(method_wording::kMethodShown, {{"title", paragraphs_.front()}});
 }
 
 std::string WorkingView::NextStep() {
@@ -71,8 +71,7 @@ std::string WorkingView::StepSentence() const {
   const std::string number = std::to_string(shown_);
   const std::string count = std::to_string(paragraphs_.size() - opening_);
   const std::string line = step.substr(0, step.find('\n'));
-  return Sentence(method_wording::kStepShown,
-                  {{"number", number}, {"count", count}, {"line", line}});
+  return Format(method_wording::kStepShown, {{"number", number}, {"count", count}, {"line", line}});
 }
 
 }  // namespace solver

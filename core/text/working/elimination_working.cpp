@@ -2,7 +2,7 @@
 
 #include "core/exact/multiples.h"
 #include "core/exact/rational_text.h"
-#include "core/text/sentence.h"
+#include "core/text/wording.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
@@ -53,37 +53,37 @@ std::string CombineSentence(const Factors& factors, std::size_t kept, std::size_
   const std::string_view second = words::kOrdinals[changed];
   const Rational one(1);
   if (factors.changed == one && factors.kept == one) {
-    return Sentence(words::kAdd, {{"first", first}, {"second", second}, {"unknown", name}});
+    return Format(words::kAdd, {{"first", first}, {"second", second}, {"unknown", name}});
   }
   if (factors.changed == one && factors.kept == -one) {
-    return Sentence(words::kSubtract, {{"first", first}, {"second", second}, {"unknown", name}});
+    return Format(words::kSubtract, {{"first", first}, {"second", second}, {"unknown", name}});
   }
   if (factors.changed == one) {
-    return Sentence(words::kMultiplyOne, {{"first", first},
-                                          {"factor", FractionText(factors.kept)},
-                                          {"second", second},
-                                          {"unknown", name}});
+    return Format(words::kMultiplyOne, {{"first", first},
+                                        {"factor", FractionText(factors.kept)},
+                                        {"second", second},
+                                        {"unknown", name}});
   }
   if (factors.kept == one) {
-    return Sentence(words::kMultiplyOne, {{"first", second},
-                                          {"factor", FractionText(factors.changed)},
-                                          {"second", first},
-                                          {"unknown", name}});
+    return Format(words::kMultiplyOne, {{"first", second},
+                                        {"factor", FractionText(factors.changed)},
+                                        {"second", first},
+                                        {"unknown", name}});
   }
   const Rational multiple = factors.changed * changed_equation.At(unknown);
-  return Sentence(words::kMultiplyBoth, {{"first", first},
-                                         {"first_factor", FractionText(factors.kept)},
-                                         {"second", second},
-                                         {"second_factor", FractionText(factors.changed)},
-                                         {"unknown", name}}) +
+  return Format(words::kMultiplyBoth, {{"first", first},
+                                       {"first_factor", FractionText(factors.kept)},
+                                       {"second", second},
+                                       {"second_factor", FractionText(factors.changed)},
+                                       {"unknown", name}}) +
          '\n' +
-         Sentence(words::kLeastMultiple,
-                  {{"unknown", name},
-                   {"first_product", FractionText(-multiple)},
-                   {"second_product", FractionText(multiple)},
-                   {"multiple", FractionText(multiple.Abs())},
-                   {"first_value", FractionText(kept_equation.At(unknown).Abs())},
-                   {"second_value", FractionText(changed_equation.At(unknown).Abs())}});
+         Format(words::kLeastMultiple,
+                {{"unknown", name},
+                 {"first_product", FractionText(-multiple)},
+                 {"second_product", FractionText(multiple)},
+                 {"multiple", FractionText(multiple.Abs())},
+                 {"first_value", FractionText(kept_equation.At(unknown).Abs())},
+                 {"second_value", FractionText(changed_equation.At(unknown).Abs())}});
 }
 
 // The unknown to take out and the equation kept for it: the one whose factors are smallest in
@@ -168,8 +168,8 @@ std::string EliminationWorking(const ExactSystem& system) {
       if (!sum.LeftIsZero()) rest.push_back(sum);
     }
     if (!any) {
-      out += Sentence(words::kOnlyOneHas,
-                      {{"ordinal", words::kOrdinals[choice.kept]}, {"unknown", name}}) +
+      out += Format(words::kOnlyOneHas,
+                    {{"ordinal", words::kOrdinals[choice.kept]}, {"unknown", name}}) +
              '\n';
       EndStep(out);
     }

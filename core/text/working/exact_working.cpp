@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/exact/rational_text.h"
-#include "core/text/sentence.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
@@ -291,7 +290,7 @@ void AppendFalseEquality(std::string& out, const ExactAnswer& exact) {
   for (std::size_t k = 0; k < exact.column_determinants.size(); ++k) {
     if (exact.column_determinants[k].IsZero()) continue;
     const std::string name(kUnknownNames[k]);
-    sentence = Sentence(kRuleGivesFalse, {{"unknown", name}});
+    sentence = Format(kRuleGivesFalse, {{"unknown", name}});
     equality = "0·" + name + " = " + FractionText(exact.column_determinants[k]);
     break;
   }

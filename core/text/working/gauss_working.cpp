@@ -2,7 +2,7 @@
 
 #include "core/exact/multiples.h"
 #include "core/exact/rational_text.h"
-#include "core/text/sentence.h"
+#include "core/text/wording.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
@@ -71,13 +71,13 @@ std::string GaussWorking(const ExactSystem& system) {
     if (swap != next) {
       std::swap(rows[swap], rows[next]);
       out += reason == words::kSwapForZero
-                 ? Sentence(reason, {{"row", std::to_string(next + 1)},
-                                     {"other", std::to_string(swap + 1)},
-                                     {"unknown", name}})
-                 : Sentence(reason, {{"row", std::to_string(next + 1)},
-                                     {"other", std::to_string(swap + 1)},
-                                     {"value", FractionText(rows[next].At(column))},
-                                     {"unknown", name}});
+                 ? Format(reason, {{"row", std::to_string(next + 1)},
+                                   {"other", std::to_string(swap + 1)},
+                                   {"unknown", name}})
+                 : Format(reason, {{"row", std::to_string(next + 1)},
+                                   {"other", std::to_string(swap + 1)},
+                                   {"value", FractionText(rows[next].At(column))},
+                                   {"unknown", name}});
       out += '\n';
       AppendMatrix(out, rows);
       EndStep(out);
@@ -103,8 +103,8 @@ std::string GaussWorking(const ExactSystem& system) {
       rows[k] = Combination(row_factor, rows[k], pivot_factor, lead);
     }
     if (!operations.empty()) {
-      out += Sentence(scaled ? words::kClearBelowWhole : words::kClearBelow,
-                      {{"unknown", name}, {"row", std::to_string(next + 1)}});
+      out += Format(scaled ? words::kClearBelowWhole : words::kClearBelow,
+                    {{"unknown", name}, {"row", std::to_string(next + 1)}});
       out += '\n';
       for (const std::string& operation : operations) AppendLine(out, operation);
       AppendMatrix(out, rows);
@@ -122,7 +122,7 @@ std::string GaussWorking(const ExactSystem& system) {
   }
   // The rows below the last pivot have no unknown left.
   for (std::size_t k = next; k < rows.size(); ++k) {
-    out += Sentence(words::kRowReads, {{"row", std::to_string(k + 1)}}) + '\n';
+    out += Format(words::kRowReads, {{"row", std::to_string(k + 1)}}) + '\n';
     AppendLine(out, EquationText(rows[k]));
     if (AppendJudgement(out, rows[k])) {
       AppendContradiction(out, rows[k]);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/exact/rational_text.h"
-#include "core/text/sentence.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
@@ -66,9 +65,9 @@ std::string Listed(const std::vector<int>& unknowns) {
 void AppendFreeUnknowns(std::string& out, const std::vector<int>& free) {
   if (free.empty()) return;
   if (free.size() == 1) {
-    out += Sentence(words::kOneFree, {{"first", Name(free[0])}});
+    out += Format(words::kOneFree, {{"first", Name(free[0])}});
   } else if (free.size() == 2) {
-    out += Sentence(words::kTwoFree, {{"first", Name(free[0])}, {"second", Name(free[1])}});
+    out += Format(words::kTwoFree, {{"first", Name(free[0])}, {"second", Name(free[1])}});
   } else {
     out += words::kThreeFree;
   }
@@ -97,7 +96,7 @@ Value AppendBackStep(std::string& out, const Pivot& pivot, const std::vector<Val
   if (pivot.expressed) {
     // Written as "y = …" when expressed; a number then needs nothing more.
     if (others.empty()) return result;
-    out += Sentence(words::kBackIntoExpression, {{"unknowns", Listed(others)}, {"unknown", name}}) +
+    out += Format(words::kBackIntoExpression, {{"unknowns", Listed(others)}, {"unknown", name}}) +
            '\n';
     std::string substituted =
         equation.constant.IsZero() ? "" : FractionText(equation.constant / lead);
@@ -115,14 +114,14 @@ Value AppendBackStep(std::string& out, const Pivot& pivot, const std::vector<Val
   if (others.empty()) {
     // "x = 3" says it already.
     if (lead == Rational(1)) return result;
-    out += Sentence(words::kFindFrom, {{"equation", EquationText(equation)}, {"unknown", name}}) +
-           '\n';
+    out +=
+        Format(words::kFindFrom, {{"equation", EquationText(equation)}, {"unknown", name}}) + '\n';
     AppendLine(out, name + " = " + result.Text());
     EndStep(out);
     return result;
   }
-  out += Sentence(words::kBackIntoEquation,
-                  {{"unknowns", Listed(others)}, {"equation", EquationText(equation)}}) +
+  out += Format(words::kBackIntoEquation,
+                {{"unknowns", Listed(others)}, {"equation", EquationText(equation)}}) +
          '\n';
   std::string substituted;
   for (int k = 0; k < n; ++k) {
@@ -143,7 +142,7 @@ void AppendCheck(std::string& out, const ExactSystem& system, const std::vector<
   const int n = system.n();
   std::vector<int> all;
   for (int k = 0; k < n; ++k) all.push_back(k);
-  out += Sentence(words::kCheck, {{"unknowns", Listed(all)}}) + '\n';
+  out += Format(words::kCheck, {{"unknowns", Listed(all)}}) + '\n';
   for (int row = 1; row <= n; ++row) {
     std::string line;
     Rational left;
@@ -177,7 +176,7 @@ void AppendEquations(std::string& out, const std::vector<LinearEquation>& equati
 
 void AppendSmallerSystem(std::string& out, const std::vector<LinearEquation>& equations) {
   if (equations.size() < 2) return;
-  out += Sentence(words::kSmallerSystem, {{"unknowns", UnknownsOf(equations)}}) + '\n';
+  out += Format(words::kSmallerSystem, {{"unknowns", UnknownsOf(equations)}}) + '\n';
   AppendEquations(out, equations);
   EndStep(out);
 }
@@ -212,8 +211,8 @@ void AppendContradiction(std::string& out, const LinearEquation& falsehood) {
   for (std::size_t k = 0; k < falsehood.origin.size(); ++k) {
     if (!falsehood.origin[k].IsZero()) members.emplace_back(words::kOrdinals[k]);
   }
-  out += members.size() == 1 ? Sentence(words::kNoneAlone, {{"ordinal", members.front()}})
-                             : Sentence(words::kNoneTogether, {{"ordinals", Listed(members)}});
+  out += members.size() == 1 ? Format(words::kNoneAlone, {{"ordinal", members.front()}})
+                             : Format(words::kNoneTogether, {{"ordinals", Listed(members)}});
   out += '\n';
 }
 
@@ -225,7 +224,7 @@ bool SettleEmptyEquations(std::string& out, std::vector<LinearEquation>& equatio
       kept.push_back(equation);
       continue;
     }
-    out += Sentence(words::kEquationReads, {{"ordinal", words::kOrdinalsFirst[k]}}) + '\n';
+    out += Format(words::kEquationReads, {{"ordinal", words::kOrdinalsFirst[k]}}) + '\n';
     AppendLine(out, EquationText(equation));
     if (AppendJudgement(out, equation)) {
       AppendContradiction(out, equation);
@@ -278,11 +277,11 @@ std::string ExpressSentence(const ExpressChoice& choice, const LinearEquation& e
                             std::string_view source) {
   const std::string name = Name(choice.unknown);
   if (choice.reason == words::kExpressUnit) {
-    return Sentence(choice.reason, {{"unknown", name},
-                                    {"source", source},
-                                    {"value", FractionText(equation.At(choice.unknown))}});
+    return Format(choice.reason, {{"unknown", name},
+                                  {"source", source},
+                                  {"value", FractionText(equation.At(choice.unknown))}});
   }
-  return Sentence(choice.reason, {{"unknown", name}, {"source", source}});
+  return Format(choice.reason, {{"unknown", name}, {"source", source}});
 }
 
 std::string ExpressionText(const LinearEquation& equation, int unknown) {

@@ -1,5 +1,5 @@
 #include "core/exact/rational_text.h"
-#include "core/text/sentence.h"
+#include "core/text/wording.h"
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
@@ -56,13 +56,11 @@ std::string SubstitutionWorking(const ExactSystem& system) {
     const bool said = chosen.UnknownCount() > 1 || chosen.At(unknown) != Rational(1);
     if (said) {
       const std::string source =
-          equations.size() == 1
-              ? Sentence(words::kTheEquation, {{"equation", EquationText(chosen)}})
-              : std::string(words::kOrdinalEquations[choice.equation]);
-      out +=
-          chosen.UnknownCount() == 1
-              ? Sentence(words::kFindFrom, {{"equation", EquationText(chosen)}, {"unknown", name}})
-              : ExpressSentence(choice, chosen, source);
+          equations.size() == 1 ? Format(words::kTheEquation, {{"equation", EquationText(chosen)}})
+                                : std::string(words::kOrdinalEquations[choice.equation]);
+      out += chosen.UnknownCount() == 1
+                 ? Format(words::kFindFrom, {{"equation", EquationText(chosen)}, {"unknown", name}})
+                 : ExpressSentence(choice, chosen, source);
       out += '\n';
       AppendLine(out, name + " = " + expression);
       EndStep(out);
@@ -78,12 +76,12 @@ std::string SubstitutionWorking(const ExactSystem& system) {
     }
     if (places.empty()) {
       if (!rest.empty() && said) {
-        out += Sentence(words::kOthersLack, {{"unknown", name}}) + '\n';
+        out += Format(words::kOthersLack, {{"unknown", name}}) + '\n';
         EndStep(out);
       }
     } else {
       out +=
-          Sentence(words::kSubstitute, {{"unknown", name}, {"in_equations", InEquations(places)}}) +
+          Format(words::kSubstitute, {{"unknown", name}, {"in_equations", InEquations(places)}}) +
           '\n';
       std::vector<LinearEquation> kept;
       for (std::size_t k = 0; k < equations.size(); ++k) {
