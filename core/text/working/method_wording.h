@@ -6,7 +6,7 @@
 namespace solver::method_wording {
 
 // Every sentence of the workings by substitution, by addition and by Gauss's method, as a teacher
-// says it at the board: whole patterns, filled by Format() (core/text/sentence.h). An
+// says it at the board: whole patterns, filled by Format() (core/text/wording.h). An
 // equation's place in the system last written is an ordinal ("първото"); where Bulgarian needs
 // another form of a phrase (the preposition "в" or "във"), the phrase is whole in a table below.
 
