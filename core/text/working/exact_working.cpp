@@ -22,9 +22,6 @@ constexpr std::string_view kZeroD = "D = 0, затова правилото на
 constexpr std::string_view kContradiction = "Уравненията си противоречат:";
 constexpr std::string_view kNoContradiction = "Уравненията не си противоречат:";
 constexpr std::string_view kNoSolution = "Следователно системата няма решение.";
-constexpr std::string_view kRuleGivesFalse =
-    "По правилото на Крамер D·{unknown} = D{unknown}, а тук D = 0, така че:";
-constexpr std::string_view kCombinationGivesFalse = "Така тези уравнения дават равенството:";
 constexpr std::string_view kInfinitelyMany = "Следователно системата има безброй решения: {}";
 constexpr std::string_view kParameterNames[] = {"t", "s", "u"};
 
@@ -286,11 +283,11 @@ std::string Parameters(std::size_t count) {
 // equations' combination, 0 = its constant.
 void AppendFalseEquality(std::string& out, const ExactAnswer& exact) {
   std::string equality = "0 = " + FractionText(exact.dependencies.front().constant);
-  std::string sentence(kCombinationGivesFalse);
+  std::string sentence(method_wording::kCombinationGivesFalse);
   for (std::size_t k = 0; k < exact.column_determinants.size(); ++k) {
     if (exact.column_determinants[k].IsZero()) continue;
     const std::string name(kUnknownNames[k]);
-    sentence = Format(kRuleGivesFalse, {{"unknown", name}});
+    sentence = Format(method_wording::kRuleGivesFalse, {{"unknown", name}});
     equality = "0·" + name + " = " + FractionText(exact.column_determinants[k]);
     break;
   }

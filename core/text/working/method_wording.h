@@ -113,6 +113,11 @@ inline constexpr std::string_view kTwoFree =
 inline constexpr std::string_view kThreeFree =
     "Неизвестните x, y и z могат да са произволни числа: полагаме x = t, y = s и z = u.";
 
+// Cramer's rule where there is no solution: the false equality, as the other methods show it.
+inline constexpr std::string_view kRuleGivesFalse =
+    "По правилото на Крамер D·{unknown} = D{unknown}, а тук D = 0, така че:";
+inline constexpr std::string_view kCombinationGivesFalse = "Така тези уравнения дават равенството:";
+
 // The verdicts.
 inline constexpr std::string_view kOneSolution = "Следователно системата има точно едно решение:";
 inline constexpr std::string_view kCheck =
