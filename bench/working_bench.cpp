@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "bench/best_times.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
@@ -56,29 +57,11 @@ BENCHMARK(BM_WorkingTypical)->DenseRange(0, 3);
 void BM_WorkingLongEntries(benchmark::State& state) { Working(state, LongEntries()); }
 BENCHMARK(BM_WorkingLongEntries)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's best time per iteration: on a shared machine the least disturbed.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  RecordingReporter() : ConsoleReporter(OO_None) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.benchmark_name();
-      const double time =
-          run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-      if (!times.contains(name) || time < times[name]) times[name] = time;
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
+  BestTimes reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const auto& [name, time] : reporter.times) {
     const bool long_entries = name.starts_with("BM_WorkingLongEntries");
