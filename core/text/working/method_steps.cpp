@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/exact/multiples.h"
 #include "core/exact/rational_text.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
@@ -236,6 +237,9 @@ bool SettleEmptyEquations(std::string& out, std::vector<LinearEquation>& equatio
   return false;
 }
 
+// About 1,200 digits: past it the teacher's arithmetic of small numbers is no guide.
+constexpr std::size_t kLongBits = 4096;
+
 ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
   // Ranked by (kind, unknowns in the equation, |coefficient|); the first found wins a tie.
   std::optional<ExpressChoice> best;
@@ -248,7 +252,10 @@ ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
     for (int k = 0; k < n; ++k) {
       if (!equation.Has(k)) continue;
       const Rational size = equation.At(k).Abs();
-      bool whole = (equation.constant / equation.At(k)).IsInteger();
+      // Whether every term divides by the coefficient; a long coefficient is taken not to, as it
+      // all but never does, and each division would cost as much as the working's arithmetic.
+      bool whole = BitLength(equation.At(k)) <= kLongBits &&
+                   (equation.constant / equation.At(k)).IsInteger();
       for (int other = 0; other < n; ++other) {
         whole = whole && (equation.At(other) / equation.At(k)).IsInteger();
       }
