@@ -35,15 +35,19 @@ std::string SumText(const Factors& factors, const LinearEquation& kept,
     return (factor.Sign() < 0 ? " - " : " + ") + body;
   };
   const int n = static_cast<int>(kept.coefficients.size());
-  auto left = [&](const LinearEquation& equation) {
-    return "(" + LinearText(Rational(), equation.coefficients, UnknownNames(n)) + ")";
+  // A left side of one term stands bare where taken once, an unknown alone always: "-2·y + 2y".
+  auto left = [&](const LinearEquation& equation, const Rational& factor) {
+    const std::string text = LinearText(Rational(), equation.coefficients, UnknownNames(n));
+    const bool bare = equation.UnknownCount() == 1 && text.front() != '-' &&
+                      (factor == Rational(1) || text.size() == 1);
+    return bare ? text : "(" + text + ")";
   };
   auto right = [&](const Rational& factor, const Rational& constant, bool first) {
     return side(factor, ValueFactor(constant, factor.Abs() != Rational(1)), first);
   };
-  return side(factors.kept, left(kept), true) + side(factors.changed, left(changed), false) +
-         " = " + right(factors.kept, kept.constant, true) +
-         right(factors.changed, changed.constant, false);
+  return side(factors.kept, left(kept, factors.kept), true) +
+         side(factors.changed, left(changed, factors.changed), false) + " = " +
+         right(factors.kept, kept.constant, true) + right(factors.changed, changed.constant, false);
 }
 
 std::string CombineSentence(const Factors& factors, std::size_t kept, std::size_t changed,
