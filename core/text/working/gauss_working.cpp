@@ -7,6 +7,7 @@
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
 #include "core/text/working/monospace.h"
+#include "core/text/working/way_back.h"
 
 namespace solver {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/exact/rational_text.h"
 #include "core/text/unknowns.h"
+#include "core/text/wording.h"
 
 namespace solver {
 
@@ -75,6 +76,16 @@ std::string LinearText(const Rational& constant, const std::vector<Rational>& co
   if (terms.empty()) return FractionText(constant);
   if (terms.front() == '-') return FractionText(constant) + " - " + terms.substr(1);
   return FractionText(constant) + " + " + terms;
+}
+
+std::string UnknownName(int unknown) {
+  return std::string(kUnknownNames[static_cast<std::size_t>(unknown)]);
+}
+
+std::string UnknownsListed(const std::vector<int>& unknowns) {
+  std::vector<std::string> names;
+  for (int unknown : unknowns) names.push_back(UnknownName(unknown));
+  return Listed(names);
 }
 
 std::vector<std::string> UnknownNames(int n) {

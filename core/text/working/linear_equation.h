@@ -40,6 +40,10 @@ std::string TermText(const Rational& coefficient, const std::string& name, bool 
 std::string LinearText(const Rational& constant, const std::vector<Rational>& coefficients,
                        const std::vector<std::string>& names);
 
+// "y", and "y и z" as a sentence lists them, for unknowns numbered from 0.
+std::string UnknownName(int unknown);
+std::string UnknownsListed(const std::vector<int>& unknowns);
+
 // The names of the unknowns x, y (, z) and of the parameters t, s, u.
 std::vector<std::string> UnknownNames(int n);
 std::vector<std::string> ParameterNames(std::size_t count);

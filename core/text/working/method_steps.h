@@ -9,9 +9,9 @@
 
 namespace solver {
 
-// The steps the workings by substitution, addition and Gauss's method share: how a line and a
-// system are written, what an equation without unknowns says, which unknown a teacher expresses,
-// and the way back from the equations set aside to the verdict and the check. A working is a
+// The steps the workings by substitution, addition and Gauss's method share on their way to the
+// equations they set aside: how a line and a system are written, what an equation without
+// unknowns says, which unknown a teacher expresses (the way back is in way_back.h). A working is a
 // text of paragraphs, one step each, separated by blank lines; no line is wrapped here.
 
 // An equation set aside on the way, with the unknown it gives once the later ones are known.
@@ -59,10 +59,5 @@ std::string ExpressSentence(const ExpressChoice& choice, const LinearEquation& e
                             std::string_view source);
 // "6 - x - z": the unknown's value from the equation, in terms of its other unknowns.
 std::string ExpressionText(const LinearEquation& equation, int unknown);
-
-// The way back: the pivots from the last to the first, the free unknowns taken as parameters;
-// then the verdict with the solution, and for one solution the check in every equation of
-// `system`.
-void AppendWayBack(std::string& out, const ExactSystem& system, const std::vector<Pivot>& pivots);
 
 }  // namespace solver

@@ -3,6 +3,7 @@
 #include "core/text/working/method_steps.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/method_workings.h"
+#include "core/text/working/way_back.h"
 
 namespace solver {
 namespace {
