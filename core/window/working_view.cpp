@@ -21,6 +21,20 @@ std::vector<std::string> Paragraphs(const std::string& text) {
   return paragraphs;
 }
 
+// A minus as a screen reader says it: the minus sign where a hyphen begins a word ("е -1",
+// "= -3"), which it would read as a dash.
+std::string Spoken(const std::string& line) {
+  std::string spoken;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == '-' && (k == 0 || line[k - 1] == ' ')) {
+      spoken += "\u2212";
+    } else {
+      spoken += line[k];
+    }
+  }
+  return spoken;
+}
+
 }  // namespace
 
 WorkingView::WorkingView(WorkingMethod method, Working working)
@@ -70,7 +84,7 @@ std::string WorkingView::StepSentence() const {
   const std::string& step = paragraphs_[opening_ + shown_ - 1];
   const std::string number = std::to_string(shown_);
   const std::string count = std::to_string(paragraphs_.size() - opening_);
-  const std::string line = step.substr(0, step.find('\n'));
+  const std::string line = Spoken(step.substr(0, step.find('\n')));
   return Format(method_wording::kStepShown, {{"number", number}, {"count", count}, {"line", line}});
 }
 

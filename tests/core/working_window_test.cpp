@@ -109,7 +109,7 @@ TEST_F(WorkingWindowTest, StepsThroughTheWorking) {
   EXPECT_EQ(services_.said[3], "Показан е целият ход на решението.");
   // Another method while stepping starts at its own first step.
   EXPECT_EQ(services_.said[5],
-            "Стъпка 1 от 5: Умножаваме второто уравнение по -2 и го събираме с първото, за да "
+            "Стъпка 1 от 5: Умножаваме второто уравнение по \u22122 и го събираме с първото, за да "
             "изчезне x:");
   EXPECT_TRUE(services_.shown[6].starts_with("Ход на решението чрез събиране\n"));
   EXPECT_TRUE(services_.shown[6].ends_with(
