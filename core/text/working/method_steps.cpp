@@ -110,8 +110,9 @@ ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
       for (int other = 0; other < n; ++other) {
         whole = whole && (equation.At(other) / equation.At(k)).IsInteger();
       }
-      const int kind = size == Rational(1) ? 0 : whole ? 1 : 2;
       const int count = equation.UnknownCount();
+      // An equation of one unknown gives it at once; then a 1 or -1, then no fractions.
+      const int kind = count == 1 ? -1 : size == Rational(1) ? 0 : whole ? 1 : 2;
       bool better = !best || kind < best_kind;
       if (best && kind == best_kind) {
         // For a fraction the size decides before the count: "the smallest" must be true.
@@ -123,7 +124,8 @@ ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
       best_count = count;
       best_size = size;
       best = ExpressChoice{e, k,
-                           kind == 0   ? words::kExpressUnit
+                           kind == -1  ? words::kFindFrom
+                           : kind == 0 ? words::kExpressUnit
                            : kind == 1 ? words::kExpressWhole
                                        : words::kExpressSmallest};
     }
@@ -134,6 +136,9 @@ ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
 std::string ExpressSentence(const ExpressChoice& choice, const LinearEquation& equation,
                             std::string_view source) {
   const std::string name = UnknownName(choice.unknown);
+  if (choice.reason == words::kFindFrom) {
+    return Format(choice.reason, {{"equation", EquationText(equation)}, {"unknown", name}});
+  }
   if (choice.reason == words::kExpressUnit) {
     return Format(choice.reason, {{"unknown", name},
                                   {"source", source},

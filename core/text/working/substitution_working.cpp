@@ -59,10 +59,7 @@ std::string SubstitutionWorking(const ExactSystem& system) {
       const std::string source =
           equations.size() == 1 ? Format(words::kTheEquation, {{"equation", EquationText(chosen)}})
                                 : std::string(words::kOrdinalEquations[choice.equation]);
-      out += chosen.UnknownCount() == 1
-                 ? Format(words::kFindFrom, {{"equation", EquationText(chosen)}, {"unknown", name}})
-                 : ExpressSentence(choice, chosen, source);
-      out += '\n';
+      out += ExpressSentence(choice, chosen, source) + '\n';
       AppendLine(out, name + " = " + expression);
       EndStep(out);
     }

@@ -86,11 +86,21 @@ Value AppendBackStep(std::string& out, const Pivot& pivot, const std::vector<Val
     out += Format(words::kBackIntoExpression,
                   {{"unknowns", UnknownsListed(others)}, {"unknown", name}}) +
            '\n';
-    std::string substituted =
-        equation.constant.IsZero() ? "" : FractionText(equation.constant / lead);
+    // In the order the expression is written: "7·(17/13) - 8" for "7z - 8".
+    std::string leading;    // the terms, the first as a sum begins with it
+    std::string following;  // the same terms after a constant
     for (int k : others) {
-      substituted += SubstitutedTerm(-equation.At(k) / lead, values[static_cast<std::size_t>(k)],
-                                     substituted.empty());
+      const Rational factor = -equation.At(k) / lead;
+      const Value& value = values[static_cast<std::size_t>(k)];
+      leading += SubstitutedTerm(factor, value, leading.empty());
+      following += SubstitutedTerm(factor, value, false);
+    }
+    const Rational constant = equation.constant / lead;
+    std::string substituted = leading;
+    if (constant.Sign() < 0 && leading.front() != '-') {
+      substituted += " - " + FractionText(constant.Abs());
+    } else if (!constant.IsZero()) {
+      substituted = FractionText(constant) + following;
     }
     // "= 1 - t - s" once where putting the parameters in is all there is to do.
     std::string line = name + " = " + ExpressionText(equation, unknown) + " = " + substituted;
