@@ -21,10 +21,11 @@ constexpr std::size_t kPlainZeros = 20;
 
 std::string FractionText(const Rational& value) {
   // A working writes each long value several times, and the digits of a value of tens of thousands
-  // of them cost more than the arithmetic that made it: the last long values written are kept
-  // (per thread, a few, compared whole), so that each is turned into digits once.
+  // of them cost more than the arithmetic that made it: the long values written last are kept (per
+  // thread, up to a few megabytes of digits, compared whole), so that each is turned into digits
+  // once.
   constexpr std::size_t kLongLimbs = 64;  // from about 1,200 digits
-  constexpr std::size_t kKept = 32;
+  constexpr std::size_t kKeptCharacters = std::size_t{8} << 20;
   const mpq_class& exact = value.value();
   const bool long_value =
       mpz_size(exact.get_num_mpz_t()) + mpz_size(exact.get_den_mpz_t()) >= kLongLimbs;
@@ -33,7 +34,7 @@ std::string FractionText(const Rational& value) {
     std::string text;
   };
   thread_local std::vector<Written> kept;
-  thread_local std::size_t next = 0;
+  thread_local std::size_t kept_characters = 0;
   if (long_value) {
     for (const Written& written : kept) {
       if (written.value == exact) return written.text;
@@ -42,11 +43,15 @@ std::string FractionText(const Rational& value) {
   std::string text = value.NumeratorText();
   if (!value.IsInteger()) text += "/" + value.DenominatorText();
   if (long_value) {
-    if (kept.size() < kKept) {
+    // Full, the oldest half goes.
+    while (!kept.empty() && kept_characters + text.size() > kKeptCharacters) {
+      const std::size_t half = (kept.size() + 1) / 2;
+      for (std::size_t k = 0; k < half; ++k) kept_characters -= kept[k].text.size();
+      kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(half));
+    }
+    if (text.size() <= kKeptCharacters) {
       kept.push_back({exact, text});
-    } else {
-      kept[next] = {exact, text};
-      next = (next + 1) % kKept;
+      kept_characters += text.size();
     }
   }
   return text;
