@@ -123,11 +123,10 @@ ExpressChoice ChooseToExpress(const std::vector<LinearEquation>& equations) {
       best_kind = kind;
       best_count = count;
       best_size = size;
-      best = ExpressChoice{e, k,
-                           kind == -1  ? words::kFindFrom
-                           : kind == 0 ? words::kExpressUnit
-                           : kind == 1 ? words::kExpressWhole
-                                       : words::kExpressSmallest};
+      // The reasons, in the order of the kinds.
+      constexpr std::string_view kReasons[] = {words::kFindFrom, words::kExpressUnit,
+                                               words::kExpressWhole, words::kExpressSmallest};
+      best = ExpressChoice{e, k, kReasons[kind + 1]};
     }
   }
   return *best;

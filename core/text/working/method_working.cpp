@@ -18,15 +18,11 @@ constexpr std::array<std::string_view, 4> kNames = {"cramer", "substitution", "e
 
 std::size_t Index(WorkingMethod method) { return static_cast<std::size_t>(method); }
 
+// The titles of the methods other than Cramer's rule, whose working (WorkingText) has its own.
 std::string_view Title(WorkingMethod method) {
-  switch (method) {
-    case WorkingMethod::kSubstitution:
-      return method_wording::kSubstitutionTitle;
-    case WorkingMethod::kElimination:
-      return method_wording::kEliminationTitle;
-    default:
-      return method_wording::kGaussTitle;
-  }
+  if (method == WorkingMethod::kSubstitution) return method_wording::kSubstitutionTitle;
+  if (method == WorkingMethod::kElimination) return method_wording::kEliminationTitle;
+  return method_wording::kGaussTitle;
 }
 
 }  // namespace

@@ -179,9 +179,8 @@ void AppendWayBack(std::string& out, const ExactSystem& system, const std::vecto
   }
 
   if (!free.empty()) {
-    out += free.size() == 1   ? words::kManyOne
-           : free.size() == 2 ? words::kManyTwo
-                              : words::kManyThree;
+    constexpr std::string_view kMany[] = {words::kManyOne, words::kManyTwo, words::kManyThree};
+    out += kMany[free.size() - 1];
     out += '\n';
     for (int k = 0; k < n; ++k) {
       AppendLine(out, UnknownName(k) + " = " + values[static_cast<std::size_t>(k)].Text());
