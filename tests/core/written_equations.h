@@ -61,6 +61,8 @@ class Reader {
   }
 
  private:
+  // The unknowns' and the parameters' letters: no other letter stands in an equation.
+  static bool IsLetter(char c) { return std::string_view("xyztsu").find(c) != std::string::npos; }
   void Skip() {
     while (at_ < text_.size() && text_[at_] == ' ') ++at_;
   }
@@ -98,7 +100,7 @@ class Reader {
       } else if (Take("/")) {
         divide = true;
         next = Factor();
-      } else if (at_ < text_.size() && (text_[at_] == '(' || std::isalpha(text_[at_]))) {
+      } else if (at_ < text_.size() && (text_[at_] == '(' || IsLetter(text_[at_]))) {
         next = Factor();
       } else {
         break;
@@ -129,7 +131,7 @@ class Reader {
       if (!value || !Take(")")) return std::nullopt;
       return value;
     }
-    if (at_ < text_.size() && std::string_view("xyztsu").find(text_[at_]) != std::string::npos) {
+    if (at_ < text_.size() && IsLetter(text_[at_])) {
       Affine letter;
       letter.terms[text_[at_++]] = 1;
       return letter;
