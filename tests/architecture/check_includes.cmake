@@ -8,6 +8,7 @@ set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
   "core/text|^core/(exact|solver|text)/"
+  "core/picture|^core/(exact|solver|text|picture)/"
   "core/classroom|^core/(exact|solver|text|classroom)/"
   "core/window|^core/(exact|solver|text|classroom|window)/"
   "form|^form/"

@@ -8,6 +8,7 @@ set(expected
   "core_exact|PkgConfig::GMPXX"
   "core_solver|core_exact"
   "core_text|core_solver"
+  "core_picture|core_text"
   "core_classroom|core_text"
   "core_window|core_text|core_classroom"
   "solver_form|")

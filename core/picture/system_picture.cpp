@@ -1,0 +1,32 @@
+#include "core/picture/system_picture.h"
+
+#include "core/solver/exact_entries.h"
+#include "core/text/system_writer.h"
+
+namespace solver::picture {
+
+std::vector<std::string> EquationLabels(const CoefficientStore& store) {
+  const std::string text = SystemText(store);
+  std::vector<std::string> labels;
+  std::size_t begin = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', begin)) {
+    labels.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  if (begin < text.size()) labels.push_back(text.substr(begin));
+  return labels;
+}
+
+SystemPicture PictureOf(const CoefficientStore& store) {
+  const ExactSystem system = ExactSystemOf(store);
+  const std::vector<std::string> labels = EquationLabels(store);
+  SystemPicture picture;
+  if (system.n() == 2) {
+    picture.lines = MakeLinesPicture(system, labels);
+  } else {
+    picture.planes = MakePlanesPicture(system, labels);
+  }
+  return picture;
+}
+
+}  // namespace solver::picture
