@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/classroom/worksheet.h"
+#include "core/picture/picture_format.h"
 #include "runtime/display_options.h"
 
 namespace solver {
@@ -14,6 +15,7 @@ struct CommandLine {
     kOpenWindow,  // the window, on the display the options name, with the file's system entered
     kSolve,       // solve without a window: the entries given, the file, or standard input
     kWorksheet,   // write a worksheet's PDF to `output`, without a window
+    kPicture,     // write the system's picture to `output` (SVG or PNG), without a window
     kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
   };
   Action action = Action::kOpenWindow;
@@ -29,6 +31,8 @@ struct CommandLine {
   WorksheetRequest worksheet;
   bool seed_given = false;  // without --seed, a fresh one
   std::string output;
+  // --picture FILE [--size WxH]: the picture's size; the system as after --solve.
+  picture::PictureSize picture_size;
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;
@@ -51,6 +55,9 @@ enum class SolveArguments {
   kWrongCount,
 };
 SolveArguments SolveArgumentsOf(std::size_t count, int n);
+
+// What follows --picture: the file, --size, then the system as after --solve (app/picture_command).
+CommandLine ReadPictureArguments(const std::vector<std::string>& rest, const ProgramInfo& program);
 
 // What the program says, in one line on standard error, when standard output takes no text (the
 // answer of a solve, or the help or the version), and when standard input cannot be read.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/picture_command.h"
 #include "core/classroom/exercise_kind.h"
 #include "core/classroom/worksheet.h"
 #include "core/text/command_solve.h"
@@ -227,6 +228,8 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
     }
     case CommandLine::Action::kWorksheet:
       return WriteWorksheet(command, program, layout.n);
+    case CommandLine::Action::kPicture:
+      return WritePictureCommand(command, program);
     case CommandLine::Action::kOpenWindow:
       break;
   }

@@ -98,10 +98,15 @@ LinesPicture MakeLinesPicture(const ExactSystem& system, const std::vector<std::
 std::string LinesDescription(const LinesPicture& picture, const View& view) {
   std::string text;
   for (const std::string& sentence : picture.sentences) text += sentence + " ";
-  return text + Filled(texts::kLinesViewSentence, {{"x_low", CoordinateText(view.x.low)},
-                                                   {"x_high", CoordinateText(view.x.high)},
-                                                   {"y_low", CoordinateText(view.y.low)},
-                                                   {"y_high", CoordinateText(view.y.high)}});
+  // The ranges as the ticks at their ends read, which are round, where the view's bounds, fitted
+  // to a window, seldom are.
+  const Rational step = TickStep(view);
+  const std::vector<Rational> x = Ticks(view.x, step);
+  const std::vector<Rational> y = Ticks(view.y, step);
+  return text + Filled(texts::kLinesViewSentence, {{"x_low", PlainNumber(x.front())},
+                                                   {"x_high", PlainNumber(x.back())},
+                                                   {"y_low", PlainNumber(y.front())},
+                                                   {"y_high", PlainNumber(y.back())}});
 }
 
 }  // namespace solver::picture

@@ -42,7 +42,8 @@ struct LinesPicture {
 // gives it.
 LinesPicture MakeLinesPicture(const ExactSystem& system, const std::vector<std::string>& labels);
 
-// Everything the picture shows in words, with the part of the plane in `view`.
+// Everything the picture shows in words, with the part of the plane in `view`, from its first
+// tick to its last on each axis.
 std::string LinesDescription(const LinesPicture& picture, const View& view);
 
 }  // namespace solver::picture

@@ -168,13 +168,12 @@ PlanesPicture MakePlanesPicture(const ExactSystem& system, const std::vector<std
 std::string PlanesDescription(const PlanesPicture& picture) {
   std::string text;
   for (const std::string& sentence : picture.sentences) text += sentence + " ";
-  return text +
-         Filled(texts::kPlanesViewSentence, {{"x_low", CoordinateText(picture.box[0].low)},
-                                             {"x_high", CoordinateText(picture.box[0].high)},
-                                             {"y_low", CoordinateText(picture.box[1].low)},
-                                             {"y_high", CoordinateText(picture.box[1].high)},
-                                             {"z_low", CoordinateText(picture.box[2].low)},
-                                             {"z_high", CoordinateText(picture.box[2].high)}});
+  return text + Filled(texts::kPlanesViewSentence, {{"x_low", PlainNumber(picture.box[0].low)},
+                                                    {"x_high", PlainNumber(picture.box[0].high)},
+                                                    {"y_low", PlainNumber(picture.box[1].low)},
+                                                    {"y_high", PlainNumber(picture.box[1].high)},
+                                                    {"z_low", PlainNumber(picture.box[2].low)},
+                                                    {"z_high", PlainNumber(picture.box[2].high)}});
 }
 
 }  // namespace solver::picture

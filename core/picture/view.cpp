@@ -14,6 +14,10 @@ Rational RoundStep(const Rational& span, int most) {
   return decade * Rational(10);
 }
 
+Rational TickStep(const View& view) {
+  return RoundStep(view.x.Span() < view.y.Span() ? view.y.Span() : view.x.Span(), kMostTicks);
+}
+
 std::vector<Rational> Ticks(const Range& range, const Rational& step) {
   std::vector<Rational> ticks;
   for (Rational at = Ceiling(range.low / step) * step; !(at > range.high); at += step) {

@@ -52,4 +52,8 @@ View Panned(const View& view, int dx, int dy);
 // How many parts a view's ticks cut an axis into at most.
 inline constexpr int kMostTicks = 10;
 
+// The step of a view's grid and ticks: one for both axes, so that the grid is of squares, the
+// round step of the longer span.
+Rational TickStep(const View& view);
+
 }  // namespace solver::picture

@@ -156,11 +156,11 @@ TEST(LinesPictureTest, SaysWhatItShows) {
   EXPECT_EQ(picture.lines->lines[0].label, "2x + 3y = 8");
   EXPECT_EQ(picture.lines->lines[1].label, "x - y = -1");
   EXPECT_EQ(LinesDescription(*picture.lines, picture.lines->first_view),
-            "Двете прави се пресичат в точката (1; 2). Вижда се x от −1 до 2 и y от −1/2 до 5/2.");
+            "Двете прави се пресичат в точката (1; 2). Вижда се x от −1 до 2 и y от −0,5 до 2,5.");
   const SystemPicture none = PictureOf(Store(2, {"0", "0", "0", "1", "-1", "2"}));
   EXPECT_EQ(LinesDescription(*none.lines, none.lines->first_view),
             "Уравнение 1 няма права: всяка точка го удовлетворява. Решенията са точките на "
-            "правата x - y = 2. Вижда се x от −2/5 до 7/5 и y от −7/5 до 2/5.");
+            "правата x - y = 2. Вижда се x от −0,4 до 1,4 и y от −1,4 до 0,4.");
 }
 
 // An entry that is no number has no picture: it fails as the exact solve does.
@@ -302,7 +302,7 @@ TEST(PlanesPictureTest, SaysWhatItShows) {
   EXPECT_EQ(picture.planes->planes[1].label, "y = 2");
   EXPECT_EQ(PlanesDescription(*picture.planes),
             "Трите равнини се пресичат в точката (1; 2; 3). Вижда се кутията x от −2 до 3, y от "
-            "−3/2 до 7/2 и z от −1 до 4.");
+            "−1,5 до 3,5 и z от −1 до 4.");
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "runtime/picture_files.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QPainter>
+#include <optional>
+#include <string>
+
+#include "core/picture/picture_format.h"
+#include "runtime/picture_painter.h"
+#include "runtime/qt_text.h"
+#include "runtime/svg_writer.h"
+#include "runtime/text_files.h"
+
+namespace solver::runtime {
+namespace {
+
+constexpr const char* kTitle = "графика";
+
+// What Qt says while its offscreen platform starts is nothing a command line's user can act on:
+// it is dropped. A fatal message still goes out, before Qt ends the program.
+QtMessageHandler quieted = nullptr;
+
+void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && quieted != nullptr) quieted(type, context, message);
+}
+
+}  // namespace
+
+QImage PictureImage(const picture::SystemPicture& picture, const picture::Look& look, QSize size,
+                    double scale) {
+  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  QPainter painter(&image);
+  PaintPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), picture, look, LightPictureColours());
+  return image;
+}
+
+FileProblem WritePictureFile(const picture::SystemPicture& picture, const picture::Look& look,
+                             const QString& path, QSize size) {
+  const std::optional<picture::PictureFormat> format = picture::PictureFormatOf(ToUtf8(path));
+  if (!format) return FileProblem::kOther;
+  // A name that cannot be written is refused before anything is drawn.
+  if (const FileProblem problem = ReplaceableFile(path); problem != FileProblem::kNone) {
+    return problem;
+  }
+  const QString description =
+      ToQString(PictureDescription(QRectF(QPointF(0, 0), QSizeF(size)), picture, look));
+  QByteArray bytes;
+  if (*format == picture::PictureFormat::kSvg) {
+    const auto draw = [&](QPainter& painter) {
+      PaintPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), picture, look,
+                   LightPictureColours());
+    };
+    const std::optional<QByteArray> svg = SvgBytes(size, ToQString(kTitle), description, draw);
+    if (!svg) return FileProblem::kOther;
+    bytes = *svg;
+  } else {
+    QImage image = PictureImage(picture, look, size);
+    image.setText(QStringLiteral("Description"), description);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return FileProblem::kOther;
+  }
+  return WriteFileAtomically(path, bytes);
+}
+
+FileProblem WritePictureWithoutDisplay(const picture::SystemPicture& picture, std::string_view path,
+                                       int width, int height, std::string_view program) {
+  std::string name(program);
+  char option[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {name.data(), option, platform, nullptr};
+  int argc = 3;
+  quieted = qInstallMessageHandler(DropStartMessage);
+  QGuiApplication application(argc, argv);
+  qInstallMessageHandler(quieted);
+  return WritePictureFile(picture, picture::FirstLook(picture), ToQString(path),
+                          QSize(width, height));
+}
+
+}  // namespace solver::runtime
