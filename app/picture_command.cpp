@@ -8,13 +8,13 @@
 #include "core/picture/picture_format.h"
 #include "core/picture/system_picture.h"
 #include "core/solver/coefficient_store.h"
-#include "core/text/failure_report.h"
-#include "core/text/file_text.h"
 #include "core/text/quoting.h"
-#include "core/text/system_reader.h"
+#include "core/text/read/file_text.h"
+#include "core/text/read/system_reader.h"
 #include "core/text/text_limits.h"
-#include "runtime/picture_files.h"
-#include "runtime/text_files.h"
+#include "core/text/write/failure_report.h"
+#include "runtime/file_bytes.h"
+#include "runtime/picture_without_display.h"
 
 namespace solver {
 namespace {
@@ -55,14 +55,12 @@ std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
   PastedSystem read;
   if (!command.entries.empty()) return command.entries;
   if (!command.file.empty() && command.file != "-") {
-    const runtime::FileBytes file =
-        runtime::ReadFileBytes(QString::fromStdString(command.file), kMaxReadBytes);
+    const runtime::FileBytes file = runtime::ReadFileBytes(command.file, kMaxReadBytes);
     if (file.problem != FileProblem::kNone) {
       Say(TerminalText(OpenProblemText(command.file, file.problem)) + "\n");
       return std::nullopt;
     }
-    read =
-        ReadSystemFile(file.bytes.toStdString(), command.file, n, TextSource::Reader::kCommandLine);
+    read = ReadSystemFile(file.bytes, command.file, n, TextSource::Reader::kCommandLine);
   } else if (!command.equations.empty()) {
     std::string text;
     for (const std::string& equation : command.equations) text += equation + "\n";

@@ -9,6 +9,7 @@
 
 #include "core/picture/picture_format.h"
 #include "runtime/picture_painter.h"
+#include "runtime/picture_without_display.h"
 #include "runtime/qt_text.h"
 #include "runtime/svg_writer.h"
 #include "runtime/text_files.h"

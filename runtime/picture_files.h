@@ -3,11 +3,10 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <string_view>
 
 #include "core/picture/look.h"
 #include "core/picture/system_picture.h"
-#include "core/text/file_problem.h"
+#include "core/text/read/file_problem.h"
 
 namespace solver::runtime {
 
@@ -23,10 +22,5 @@ QImage PictureImage(const picture::SystemPicture& picture, const picture::Look& 
 // QGuiApplication, for the faces.
 FileProblem WritePictureFile(const picture::SystemPicture& picture, const picture::Look& look,
                              const QString& path, QSize size);
-
-// The same where there may be no display (the command line), for a program that makes no
-// QApplication of its own, as WriteWorksheetPdfWithoutDisplay does. The path in UTF-8.
-FileProblem WritePictureWithoutDisplay(const picture::SystemPicture& picture, std::string_view path,
-                                       int width, int height, std::string_view program);
 
 }  // namespace solver::runtime

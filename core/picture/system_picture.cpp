@@ -1,7 +1,7 @@
 #include "core/picture/system_picture.h"
 
 #include "core/solver/exact_entries.h"
-#include "core/text/system_writer.h"
+#include "core/text/write/system_writer.h"
 
 namespace solver::picture {
 
