@@ -73,6 +73,19 @@ inline constexpr std::string_view kPlanesViewSentence =
     "Вижда се кутията x от {x_low} до {x_high}, y от {y_low} до {y_high} и z от {z_low} до "
     "{z_high}.";
 
+// The window that shows the picture, and its file.
+inline constexpr std::string_view kWindowTitle = "графика";
+inline constexpr std::string_view kPictureItem = "&графика";
+inline constexpr std::string_view kSaveButton = "запиши картинката…";
+inline constexpr std::string_view kSaveDialogTitle = "Запиши картинката";
+inline constexpr std::string_view kSvgFilter = "SVG рисунки (*.svg)";
+inline constexpr std::string_view kPngFilter = "PNG изображения (*.png)";
+inline constexpr std::string_view kSuggestedFile = "графика.svg";
+inline constexpr std::string_view kNoPictureSuffix =
+    "Картинката се записва като SVG или PNG: името на файла {file} завършва на .svg или .png.";
+// Entries that cannot be drawn: the failure report says which and why.
+inline constexpr std::string_view kNotDrawn = "Системата не може да се начертае. {report}";
+
 // The pattern with each {name} replaced by its value.
 std::string Filled(std::string_view pattern,
                    const std::vector<std::pair<std::string_view, std::string>>& values);

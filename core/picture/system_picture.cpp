@@ -1,6 +1,9 @@
 #include "core/picture/system_picture.h"
 
+#include "core/picture/picture_texts.h"
 #include "core/solver/exact_entries.h"
+#include "core/solver/failure.h"
+#include "core/text/write/failure_report.h"
 #include "core/text/write/system_writer.h"
 
 namespace solver::picture {
@@ -27,6 +30,16 @@ SystemPicture PictureOf(const CoefficientStore& store) {
     picture.planes = MakePlanesPicture(system, labels);
   }
   return picture;
+}
+
+SystemPicture PictureOrWhyNot(const CoefficientStore& store) {
+  try {
+    return PictureOf(store);
+  } catch (const Failure& failure) {
+    SystemPicture picture;
+    picture.not_drawn = texts::Filled(texts::kNotDrawn, {{"report", FailureReportText(failure)}});
+    return picture;
+  }
 }
 
 }  // namespace solver::picture
