@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/picture/picture_format.h"
+#include "runtime/pdf_pages.h"
 #include "runtime/picture_painter.h"
 #include "runtime/picture_without_display.h"
 #include "runtime/qt_text.h"
@@ -65,6 +66,25 @@ FileProblem WritePictureFile(const picture::SystemPicture& picture, const pictur
     if (!image.save(&buffer, "PNG")) return FileProblem::kOther;
   }
   return WriteFileAtomically(path, bytes);
+}
+
+FileProblem WriteWorkingPdfFile(const QString& path, const QString& title, const QString& text,
+                                const picture::SystemPicture& picture) {
+  return WritePdfFile(path, title, {}, [&](PdfPages& pages) {
+    DrawTextLines(pages, text);
+    pages.NewPage();
+    const QRectF body = pages.Body();
+    // The picture at its proportions of 4 to 3, across the page's width.
+    const QRectF area(body.left(), body.top(), body.width(), body.width() * 3 / 4);
+    QPainter& painter = pages.Painter();
+    if (picture.lines || picture.planes) {
+      PaintPicture(painter, area, picture, picture::FirstLook(picture), LightPictureColours());
+    } else {
+      painter.setFont(PdfPages::Font(PdfPages::Face::kSans, 11));
+      painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       ToQString(picture.not_drawn));
+    }
+  });
 }
 
 FileProblem WritePictureWithoutDisplay(const picture::SystemPicture& picture, std::string_view path,

@@ -23,4 +23,9 @@ QImage PictureImage(const picture::SystemPicture& picture, const picture::Look& 
 FileProblem WritePictureFile(const picture::SystemPicture& picture, const picture::Look& look,
                              const QString& path, QSize size);
 
+// The working's PDF: its text in lines (DrawTextLines), then the picture on a page of its own,
+// as large as the page's body takes at the window's proportions, in vector shapes and text.
+FileProblem WriteWorkingPdfFile(const QString& path, const QString& title, const QString& text,
+                                const picture::SystemPicture& picture);
+
 }  // namespace solver::runtime

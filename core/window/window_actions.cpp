@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/classroom/worksheet.h"
+#include "core/picture/system_picture.h"
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
@@ -129,18 +130,21 @@ void WindowActions::ShowWorking() {
   const std::string text =
       last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
            : WorkingText(window_.store(), nullptr, nullptr);
+  const CoefficientStore& entries = last ? last->store : window_.store();
   documents_.ShowText(messages::kWorkingTitle, text,
-                      {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
+                      {{messages::kPdfButton, [&] { SaveWorkingPdf(text, entries); }}});
 }
 
 // The PDF goes where the file dialog says; it is the working's, not the system's file, so the
 // next save of the system is not pointed at it.
-void WindowActions::SaveWorkingPdf(const std::string& text) {
+void WindowActions::SaveWorkingPdf(const std::string& text, const CoefficientStore& entries) {
   const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
       messages::kSuggestedPdfFile);
   if (!path) return;
-  const FileProblem problem = documents_.WritePdf(*path, messages::kWorkingTitle, text);
+  // The picture of the system the working speaks of, after it.
+  const FileProblem problem = documents_.WriteWorkingPdf(*path, messages::kWorkingTitle, text,
+                                                         picture::PictureOrWhyNot(entries));
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }

@@ -11,7 +11,7 @@ set(expected
   "core_picture|core_text"
   "core_classroom|core_text"
   "core_window_services|core_solver"
-  "core_window|core_window_services|core_text|core_classroom"
+  "core_window|core_window_services|core_text|core_classroom|core_picture"
   "solver_form|")
 set(failures "")
 foreach(rule IN LISTS expected)

@@ -3,12 +3,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
 #include "core/picture/system_picture.h"
 #include "core/solver/coefficient_store.h"
 #include "runtime/picture_canvas.h"
+#include "runtime/picture_files.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/program_window_test.h"
 
 namespace solver {
@@ -127,6 +132,24 @@ TEST(PictureCanvasTest, KeysTurnAndZoomTheBox) {
   EXPECT_EQ(canvas.look(), first);
   EXPECT_TRUE(canvas.accessibleDescription().startsWith(
       "Трите равнини се пресичат в точката (1; 2; 3). Вижда се кутията x от −2 до 3"));
+}
+
+// The working's PDF holds the picture after the working, on a page of its own, its words as text.
+TEST(PictureCanvasTest, WorkingPdfHoldsThePictureAfterTheWorking) {
+  const QString path =
+      QDir(QDir::tempPath())
+          .filePath(QString("picture_working_%1.pdf").arg(QCoreApplication::applicationPid()));
+  const picture::SystemPicture parallel =
+      picture::PictureOf(Store(2, {"1", "1", "1", "2", "2", "6"}));
+  ASSERT_EQ(runtime::WriteWorkingPdfFile(path, "Как е решена системата", "D = 0\nDx = 4", parallel),
+            FileProblem::kNone);
+  testing::ExpectA4Pages(testing::PdfInfo(path), 2);
+  const QString text = testing::PdfTextCollapsed(path);
+  EXPECT_LT(text.indexOf("Dx = 4"), text.indexOf("успоредни прави: няма обща точка"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("2x + 2y = 6")) << text.toStdString();
+  if (::testing::Test::HasFailure()) return;
+  QFile::remove(path);
 }
 
 }  // namespace
