@@ -36,11 +36,21 @@ LinesPicture MakeLinesPicture(const ExactSystem& system, const std::vector<std::
   }
   const std::optional<Line2>& first = picture.lines[0].line;
   const std::optional<Line2>& second = picture.lines[1].line;
+  // What a view of the lines shows: each line's point nearest the origin, and where it crosses
+  // the axes, as a textbook draws a line, where that is not far out.
   std::vector<std::vector<Rational>> shown;
   for (const DrawnLine& drawn : picture.lines) {
-    if (drawn.line) {
-      const Point2 nearest = NearestToOrigin(*drawn.line);
-      shown.push_back({nearest.x, nearest.y});
+    if (!drawn.line) continue;
+    const Point2 nearest = NearestToOrigin(*drawn.line);
+    shown.push_back({nearest.x, nearest.y});
+    const Rational reach(kOriginReach);
+    if (!drawn.line->a.IsZero() && !drawn.line->b.IsZero()) {
+      const Rational x = drawn.line->c / drawn.line->a;
+      const Rational y = drawn.line->c / drawn.line->b;
+      if (!(x.Abs() > reach) && !(y.Abs() > reach)) {
+        shown.push_back({x, Rational()});
+        shown.push_back({Rational(), y});
+      }
     }
   }
 
@@ -57,7 +67,6 @@ LinesPicture MakeLinesPicture(const ExactSystem& system, const std::vector<std::
     } else if (SameLine(*first, *second)) {
       picture.kind = LinesCase::kSameLine;
       Say(picture, std::string(texts::kSameLineWords), std::string(texts::kSameLineSentence));
-      shown.pop_back();
     } else {
       picture.kind = LinesCase::kParallel;
       Say(picture, std::string(texts::kParallelWords), std::string(texts::kParallelSentence));
