@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_modes.h"
 #include "core/picture/picture_format.h"
 #include "core/picture/system_picture.h"
 #include "core/solver/coefficient_store.h"
@@ -35,19 +36,6 @@ void Say(const std::string& text) {
   std::fflush(stderr);
 }
 
-// Standard input up to kMaxReadBytes; none when it cannot be read.
-std::optional<std::string> StandardInputText() {
-  std::string text;
-  char buffer[4096];
-  while (text.size() < kMaxReadBytes) {
-    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
-    if (read == 0) break;
-    text.append(buffer, read);
-  }
-  if (std::ferror(stdin)) return std::nullopt;
-  return text;
-}
-
 // The system's entries as --solve reads them, or what refuses them, said on standard error.
 std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
                                                      const ProgramInfo& program) {
@@ -66,7 +54,7 @@ std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
     for (const std::string& equation : command.equations) text += equation + "\n";
     read = ReadSystem(text, n, TextSource::Arguments());
   } else {
-    const std::optional<std::string> input = StandardInputText();
+    const std::optional<std::string> input = StandardInput();
     if (!input) {
       Say(InputUnreadableText(program));
       return std::nullopt;

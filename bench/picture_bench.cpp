@@ -18,32 +18,27 @@ solver::picture::SystemPicture Picture(int n, const solver::EntryTexts& entries)
   return solver::picture::PictureOf(solver::CoefficientStore::FromTexts(n, entries));
 }
 
-// Each frame turned a step further, as a drag turns it.
-void BM_PlanesFrame(benchmark::State& state) {
-  const solver::picture::SystemPicture picture =
-      Picture(3, {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+// Frames of the picture, each moved as a drag of (dx, dy) pixels moves it: turned, or panned.
+void PaintFrames(benchmark::State& state, const solver::picture::SystemPicture& picture, int dx,
+                 int dy) {
   solver::picture::Look look = solver::picture::FirstLook(picture);
   QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    look = solver::picture::Dragged(picture, look, 4, 0, 800, 600);
+    look = solver::picture::Dragged(picture, look, dx, dy, 800, 600);
     QPainter painter(&image);
     solver::runtime::PaintPicture(painter, QRectF(0, 0, 800, 600), picture, look,
                                   solver::runtime::LightPictureColours());
   }
 }
+
+void BM_PlanesFrame(benchmark::State& state) {
+  PaintFrames(state, Picture(3, {"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}),
+              4, 0);
+}
 BENCHMARK(BM_PlanesFrame)->Unit(benchmark::kMillisecond);
 
-// Each frame panned a step further, as a drag pans it.
 void BM_LinesFrame(benchmark::State& state) {
-  const solver::picture::SystemPicture picture = Picture(2, {"2", "3", "8", "1", "-1", "-1"});
-  solver::picture::Look look = solver::picture::FirstLook(picture);
-  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    look = solver::picture::Dragged(picture, look, 3, 1, 800, 600);
-    QPainter painter(&image);
-    solver::runtime::PaintPicture(painter, QRectF(0, 0, 800, 600), picture, look,
-                                  solver::runtime::LightPictureColours());
-  }
+  PaintFrames(state, Picture(2, {"2", "3", "8", "1", "-1", "-1"}), 3, 1);
 }
 BENCHMARK(BM_LinesFrame)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/picture/picture_format.h"
+#include "core/picture/picture_texts.h"
+#include "runtime/offscreen_application.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/picture_painter.h"
 #include "runtime/picture_without_display.h"
@@ -16,19 +18,6 @@
 #include "runtime/text_files.h"
 
 namespace solver::runtime {
-namespace {
-
-constexpr const char* kTitle = "графика";
-
-// What Qt says while its offscreen platform starts is nothing a command line's user can act on:
-// it is dropped. A fatal message still goes out, before Qt ends the program.
-QtMessageHandler quieted = nullptr;
-
-void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg && quieted != nullptr) quieted(type, context, message);
-}
-
-}  // namespace
 
 QImage PictureImage(const picture::SystemPicture& picture, const picture::Look& look, QSize size,
                     double scale) {
@@ -55,7 +44,8 @@ FileProblem WritePictureFile(const picture::SystemPicture& picture, const pictur
       PaintPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), picture, look,
                    LightPictureColours());
     };
-    const std::optional<QByteArray> svg = SvgBytes(size, ToQString(kTitle), description, draw);
+    const std::optional<QByteArray> svg =
+        SvgBytes(size, ToQString(picture::texts::kWindowTitle), description, draw);
     if (!svg) return FileProblem::kOther;
     bytes = *svg;
   } else {
@@ -89,14 +79,7 @@ FileProblem WriteWorkingPdfFile(const QString& path, const QString& title, const
 
 FileProblem WritePictureWithoutDisplay(const picture::SystemPicture& picture, std::string_view path,
                                        int width, int height, std::string_view program) {
-  std::string name(program);
-  char option[] = "-platform";
-  char platform[] = "offscreen";
-  char* argv[] = {name.data(), option, platform, nullptr};
-  int argc = 3;
-  quieted = qInstallMessageHandler(DropStartMessage);
-  QGuiApplication application(argc, argv);
-  qInstallMessageHandler(quieted);
+  const OffscreenApplication application(program);
   return WritePictureFile(picture, picture::FirstLook(picture), ToQString(path),
                           QSize(width, height));
 }

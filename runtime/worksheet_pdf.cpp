@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/offscreen_application.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 
@@ -195,15 +196,6 @@ class SheetPainter {
   double y_ = 0;
 };
 
-// What Qt says while its offscreen platform starts (that no runtime folder is set, say) is nothing
-// a command line's user can act on: it is dropped. A fatal message still goes out, before Qt
-// ends the program.
-QtMessageHandler quieted = nullptr;
-
-void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg && quieted != nullptr) quieted(type, context, message);
-}
-
 }  // namespace
 
 FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path) {
@@ -213,16 +205,7 @@ FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view pa
 
 FileProblem WriteWorksheetPdfWithoutDisplay(const WorksheetContent& sheet, std::string_view path,
                                             std::string_view program) {
-  // The platform named on Qt's own command line goes before QT_QPA_PLATFORM; the program's name
-  // comes first, for what is said on standard error.
-  std::string name(program);
-  char option[] = "-platform";
-  char platform[] = "offscreen";
-  char* argv[] = {name.data(), option, platform, nullptr};
-  int argc = 3;
-  quieted = qInstallMessageHandler(DropStartMessage);
-  QGuiApplication application(argc, argv);
-  qInstallMessageHandler(quieted);
+  const OffscreenApplication application(program);
   return WriteWorksheetPdf(sheet, path);
 }
 

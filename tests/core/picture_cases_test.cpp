@@ -6,13 +6,13 @@
 #include "core/exact/rational_text.h"
 #include "core/picture/system_picture.h"
 #include "core/solver/coefficient_store.h"
+#include "tests/core/picture_test_values.h"
 
 namespace solver::picture {
 namespace {
 
-std::string Shown(const Range& range) {
-  return "[" + FractionText(range.low) + ", " + FractionText(range.high) + "]";
-}
+using testing::Of;
+using testing::Shown;
 
 CoefficientStore Store(int n, const EntryTexts& entries) {
   return CoefficientStore::FromTexts(n, entries);

@@ -7,16 +7,13 @@
 #include "core/exact/rational_text.h"
 #include "core/picture/line_clip.h"
 #include "core/picture/plane_clip.h"
-#include "core/solver/numbers.h"
+#include "tests/core/picture_test_values.h"
 
 namespace solver::picture {
 namespace {
 
-Rational Of(const char* text) {
-  const std::optional<Rational> value = ExactValue(text);
-  EXPECT_TRUE(value.has_value()) << text;
-  return value.value_or(Rational());
-}
+using testing::Of;
+using testing::Shown;
 
 std::string Shown(const Point2& point) {
   return "(" + FractionText(point.x) + ", " + FractionText(point.y) + ")";

@@ -7,20 +7,13 @@
 #include "core/picture/picture_numbers.h"
 #include "core/picture/view.h"
 #include "core/picture/view_choice.h"
-#include "core/solver/numbers.h"
+#include "tests/core/picture_test_values.h"
 
 namespace solver::picture {
 namespace {
 
-Rational Of(const char* text) {
-  const std::optional<Rational> value = ExactValue(text);
-  EXPECT_TRUE(value.has_value()) << text;
-  return value.value_or(Rational());
-}
-
-std::string Shown(const Range& range) {
-  return "[" + FractionText(range.low) + ", " + FractionText(range.high) + "]";
-}
+using testing::Of;
+using testing::Shown;
 
 // A round step is 1, 2 or 5 × 10^k, the smallest that cuts the span into at most ten parts, at
 // any size.
