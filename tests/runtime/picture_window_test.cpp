@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/picture/system_picture.h"
@@ -68,6 +70,37 @@ TEST_P(PictureWindowTest, OpensByItsKeyAndFollowsTheEntries) {
   Click(layout().coefficient_labels[0][0]);
   EXPECT_TRUE(Description().startsWith("Системата не може да се начертае."))
       << Description().toStdString();
+}
+
+// "запиши картинката…" writes SVG or PNG by the name's suffix; another suffix is refused in a
+// message, and no file is written.
+TEST_P(PictureWindowTest, SavesThePictureAsSvgOrPngBySuffix) {
+  Paste(n() == 3 ? "x = 1\ny = 2\nz = 3" : "2x + 3y = 8\nx - y = -1");
+  Keys(Qt::Key_G, Qt::ControlModifier);
+  ASSERT_NE(Canvas(), nullptr);
+  QPushButton* save = nullptr;
+  for (QPushButton* button : Canvas()->window()->findChildren<QPushButton*>()) {
+    if (button->text() == "запиши картинката…") save = button;
+  }
+  ASSERT_NE(save, nullptr);
+  QTemporaryDir folder;
+  const auto saved = [&](const QString& name, bool refused) {
+    const QString path = folder.filePath(name);
+    script_.ChooseFile(path);
+    if (refused) script_.AcceptMessage();
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script_.Done(); }, 5000));
+    QTest::qWait(50);
+    ExpectTheScriptFollowed();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray svg = saved("графика.svg", false);
+  EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(80).toStdString();
+  EXPECT_TRUE(svg.contains("<polygon") || svg.contains("<polyline"));
+  EXPECT_TRUE(saved("графика.PNG", false).startsWith("\x89PNG"));
+  EXPECT_TRUE(saved("графика.jpg", true).isEmpty());
+  EXPECT_TRUE(script_.seen.last().contains(".svg")) << script_.seen.last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PictureWindowTest, ::testing::ValuesIn(ProgramForms()),
