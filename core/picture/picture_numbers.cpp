@@ -18,11 +18,17 @@ std::string Signed(bool negative, std::string magnitude) {
   return negative ? std::string(kMinus) + magnitude : magnitude;
 }
 
-// A non-negative finite decimal with a comma and no exponent: "1000", "0,0001".
+// A non-negative finite decimal with a comma: "1000", "0,0001"; beyond twenty zeros, as
+// ExactEntryText writes it, with the exponent as a textbook writes one: "1,5·10^−30".
 std::string PlainDecimal(const Rational& magnitude) {
-  // ExactEntryText writes plain decimals up to twenty zeros; only ticks and rounded
-  // coordinates come here, whose exponents stay within that.
-  return ExactEntryText(magnitude);
+  std::string text = ExactEntryText(magnitude);
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  const std::string exponent = text.substr(e + 1);
+  text.resize(e);
+  text += "·10^";
+  if (exponent.starts_with('-')) return text + std::string(kMinus) + exponent.substr(1);
+  return text + exponent;
 }
 
 }  // namespace

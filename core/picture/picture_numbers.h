@@ -10,7 +10,8 @@ namespace solver::picture {
 // Numbers as a picture writes them: a decimal comma, and the minus sign (U+2212) a textbook
 // prints rather than a hyphen.
 
-// A tick's label, the value as it is: "−2", "0,5", "1000", "0,0001".
+// A tick's label, the value as it is: "−2", "0,5", "1000", "0,0001"; with an exponent beyond
+// twenty zeros: "9·10^599", "1,5·10^−30".
 std::string PlainNumber(const Rational& value);
 
 // A coordinate of a common point: exact where it is a short fraction (at most four digits above

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/exact/rational_text.h"
+#include "core/exact/rounding.h"
 #include "core/picture/picture_numbers.h"
 #include "core/picture/view.h"
 #include "core/picture/view_choice.h"
@@ -40,17 +41,22 @@ TEST(TicksTest, AreTheStepsMultiplesLabelledPlainly) {
     const char* high;
     const char* step;
     std::vector<std::string> labels;
+    long scale = 0;  // each value times 10^scale, beyond the range of a typed number
   } kCases[] = {
       {"-0,5", "2", "0,5", {"−0,5", "0", "0,5", "1", "1,5", "2"}},
       {"-1234", "5678", "2000", {"0", "2000", "4000"}},
       {"-0,00031", "0,0001", "0,0001", {"−0,0003", "−0,0002", "−0,0001", "0", "0,0001"}},
       {"999,8", "1000,1", "0,1", {"999,8", "999,9", "1000", "1000,1"}},
       {"0,3", "0,4", "1", {}},
+      {"0,89", "1,01", "0,05", {"9·10^599", "9,5·10^599", "1·10^600"}, 600},
+      {"-2", "-1", "0,5", {"−2·10^−30", "−1,5·10^−30", "−1·10^−30"}, -30},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.low);
     std::vector<std::string> labels;
-    for (const Rational& tick : Ticks({Of(c.low), Of(c.high)}, Of(c.step))) {
+    const Rational scale = PowerOfTen(c.scale);
+    for (const Rational& tick :
+         Ticks({Of(c.low) * scale, Of(c.high) * scale}, Of(c.step) * scale)) {
       labels.push_back(PlainNumber(tick));
     }
     EXPECT_EQ(labels, c.labels);
