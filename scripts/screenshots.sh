@@ -20,7 +20,7 @@ picture bisolve picture-parallel 'x + y = 1' '2x + 2y = 6'
 picture bisolve picture-same-line 'x - 2y = 2' '-2x + 4y = -4'
 picture trisolve picture-planes-point 'x + y + z = 6' '2x - y + z = 3' 'x + 2y - z = 2,5'
 picture trisolve picture-planes-none 'x + y + z = 1' 'x + y + z = 4' 'x - y = 0'
-# Seed 7, as the README's example command writes it.
+# Seed 7, as the manual's example command writes it.
 sheet=$(mktemp -d)
 trap 'rm -rf "$sheet"' EXIT
 "$root/build/trisolve/trisolve" --worksheet 10 --seed 7 --output "$sheet/лист.pdf"
