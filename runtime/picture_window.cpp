@@ -1,5 +1,7 @@
 #include "runtime/picture_window.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,6 +27,12 @@ struct PictureWindow::Parts {
     QObject::connect(button, &QPushButton::clicked, button, [&save] {
       if (save) save();
     });
+    // Escape closes it, as it closes the program's other windows of their own.
+    auto* close = new QAction(&window);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
   }
 
   QWidget window;

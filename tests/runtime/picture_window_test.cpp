@@ -59,6 +59,15 @@ TEST_P(PictureWindowTest, OpensByItsKeyAndFollowsTheEntries) {
   EXPECT_TRUE(Description().startsWith(three ? "Трите равнини се пресичат в точката (1; 2; 3)."
                                              : "Двете прави се пресичат в точката (1; 2)."))
       << Description().toStdString();
+  // Tab reaches the save button; Escape closes the window, and the program's window stays.
+  QTest::keyClick(Canvas(), Qt::Key_Tab);
+  EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), "запиши картинката…");
+  QWidget* picture_window = Canvas()->window();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(picture_window->isVisible());
+  EXPECT_TRUE(runtime().window()->isVisible());
+  Keys(Qt::Key_G, Qt::ControlModifier);
+  ASSERT_NE(Canvas(), nullptr);
 
   Paste(three ? "x + y + z = 1\nx + y + z = 2\nx - y = 0" : "x + y = 1\n2x + 2y = 6");
   EXPECT_TRUE(Description().startsWith(three ? "Трите равнини нямат обща точка. Равнини 1 и 2 "
