@@ -14,38 +14,54 @@ Look FirstLook(const SystemPicture& picture) {
 Look Moved(const SystemPicture& picture, const Look& look, LookKey key) {
   if (key == LookKey::kFirst) return FirstLook(picture);
   Look moved = look;
-  const bool plane = picture.lines.has_value();
+  if (picture.lines) {
+    // The plane: zoom about the middle, pan by a tenth.
+    switch (key) {
+      case LookKey::kZoomIn:
+        moved.view = ZoomedIn(look.view);
+        break;
+      case LookKey::kZoomOut:
+        moved.view = ZoomedOut(look.view);
+        break;
+      case LookKey::kLeft:
+        moved.view = Panned(look.view, -1, 0);
+        break;
+      case LookKey::kRight:
+        moved.view = Panned(look.view, 1, 0);
+        break;
+      case LookKey::kUp:
+        moved.view = Panned(look.view, 0, 1);
+        break;
+      case LookKey::kDown:
+        moved.view = Panned(look.view, 0, -1);
+        break;
+      case LookKey::kFirst:
+        break;
+    }
+    return moved;
+  }
+  // The box: zoom by steps, turn by the arrows.
   switch (key) {
     case LookKey::kZoomIn:
-      if (plane) moved.view = ZoomedIn(look.view);
       moved.zoom = std::min(look.zoom + 1, kMostZoom);
       break;
     case LookKey::kZoomOut:
-      if (plane) moved.view = ZoomedOut(look.view);
       moved.zoom = std::max(look.zoom - 1, -kMostZoom);
       break;
     case LookKey::kLeft:
-      if (plane) moved.view = Panned(look.view, -1, 0);
       moved.turn = Turned(look.turn, -1, 0);
       break;
     case LookKey::kRight:
-      if (plane) moved.view = Panned(look.view, 1, 0);
       moved.turn = Turned(look.turn, 1, 0);
       break;
     case LookKey::kUp:
-      if (plane) moved.view = Panned(look.view, 0, 1);
       moved.turn = Turned(look.turn, 0, 1);
       break;
     case LookKey::kDown:
-      if (plane) moved.view = Panned(look.view, 0, -1);
       moved.turn = Turned(look.turn, 0, -1);
       break;
     case LookKey::kFirst:
       break;
-  }
-  if (plane) {
-    moved.turn = look.turn;
-    moved.zoom = look.zoom;
   }
   return moved;
 }
