@@ -10,9 +10,6 @@
 namespace solver::runtime {
 namespace {
 
-// The generator's dots per inch, as the module sets them (one unit a pixel).
-constexpr int kResolution = 96;
-
 // Where the module lies: beside an installed program, in the library folder under its prefix;
 // in a build tree, where the build put it.
 QStringList ModulePlaces() {
@@ -61,14 +58,17 @@ std::optional<QByteArray> SvgBytes(QSize size, const QString& title, const QStri
   request.context = &draw;
   request.bytes = &bytes;
   if (function(&request) == 0) return std::nullopt;
-  // The generator gives the size in millimetres; a picture's size is in pixels, as its view box.
-  const QByteArray millimetres =
-      QByteArray("width=\"") + QByteArray::number(size.width() * 25.4 / kResolution, 'g', 6) +
-      "mm\" height=\"" + QByteArray::number(size.height() * 25.4 / kResolution, 'g', 6) + "mm\"";
-  const QByteArray pixels = "width=\"" + QByteArray::number(size.width()) + "\" height=\"" +
-                            QByteArray::number(size.height()) + "\"";
-  const qsizetype at = bytes.indexOf(millimetres);
-  if (at >= 0 && at < bytes.indexOf("viewBox")) bytes.replace(at, millimetres.size(), pixels);
+  // The generator gives the size in millimetres, however its version writes the number; a
+  // picture's size is in pixels, as its view box is.
+  const qsizetype svg = bytes.indexOf("<svg");
+  const qsizetype width = bytes.indexOf("width=\"", svg);
+  const qsizetype height = bytes.indexOf("height=\"", svg);
+  const qsizetype end = height < 0 ? -1 : bytes.indexOf('"', height + 8);
+  if (svg >= 0 && width > svg && height > width && end > height && end < bytes.indexOf('>', svg)) {
+    bytes.replace(width, end + 1 - width,
+                  "width=\"" + QByteArray::number(size.width()) + "\" height=\"" +
+                      QByteArray::number(size.height()) + "\"");
+  }
   return bytes;
 }
 
