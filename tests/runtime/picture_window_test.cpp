@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "core/solver/coefficient_store.h"
 #include "runtime/picture_canvas.h"
 #include "runtime/picture_files.h"
+#include "runtime/picture_painter.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/program_window_test.h"
 
@@ -174,6 +176,22 @@ TEST(PictureCanvasTest, KeysTurnAndZoomTheBox) {
   EXPECT_EQ(canvas.look(), first);
   EXPECT_TRUE(canvas.accessibleDescription().startsWith(
       "Трите равнини се пресичат в точката (1; 2; 3). Вижда се кутията x от −2 до 3"));
+}
+
+// The picture follows the desktop's light or dark palette: its ground and ink are the dark pair
+// under a dark palette, and the light pair again when it turns light.
+TEST(PictureCanvasTest, FollowsALightOrDarkPalette) {
+  runtime::PictureCanvas canvas;
+  canvas.resize(400, 300);
+  canvas.SetPicture(picture::PictureOf(Store(2, {"2", "3", "8", "1", "-1", "-1"})));
+  QPalette dark = canvas.palette();
+  dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  canvas.setPalette(dark);
+  EXPECT_EQ(canvas.grab().toImage().pixelColor(1, 1), runtime::DarkPictureColours().ground);
+  QPalette light = canvas.palette();
+  light.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+  canvas.setPalette(light);
+  EXPECT_EQ(canvas.grab().toImage().pixelColor(1, 1), runtime::LightPictureColours().ground);
 }
 
 // The working's PDF holds the picture after the working, on a page of its own, its words as text.
