@@ -51,11 +51,11 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
 int WriteWorksheet(const CommandLine& command, const ProgramInfo& program) {
   WorksheetRequest request = command.worksheet;
   request.n = program.n;
-  if (!command.seed_given) request.seed = FreshSeed();
-  const FileProblem problem =
-      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
-  if (problem == FileProblem::kNone) return 0;
-  Put(stderr, TerminalText(WorksheetProblemText(command.output, problem)) + "\n");
+  if (!command.seed_given) request.seed = FreshSheetNumber();
+  const runtime::WorksheetFilesProblem failed = runtime::WriteWorksheetFilesWithoutDisplay(
+      WorksheetVersions(request), command.output, command.key, program.name);
+  if (failed.problem == FileProblem::kNone) return 0;
+  Put(stderr, TerminalText(WorksheetProblemText(failed.path, failed.problem)) + "\n");
   return 1;
 }
 

@@ -9,6 +9,8 @@
 #include "app/command_line.h"
 #include "app/command_modes.h"
 #include "core/classroom/exercise_kind.h"
+#include "core/classroom/exercise_level.h"
+#include "core/classroom/sheet_texts.h"
 #include "core/text/messages.h"
 #include "runtime/application.h"
 
@@ -81,15 +83,31 @@ runtime::MenuItem SolverProgram::ExactItem() {
   return item;
 }
 
-// The kind of the new exercises, a choice of one; choosing one also makes an exercise of it.
+// The kind of the new exercises, a choice of one, every kind mixed the last; beneath them how hard
+// they are, a choice of one too. Choosing either also makes an exercise of it.
 runtime::MenuItem SolverProgram::ExerciseKindMenu() {
   std::vector<runtime::MenuItem> kinds;
   for (ExerciseKind kind : kExerciseKinds) {
     runtime::MenuItem& item = kinds.emplace_back(
         std::string(KindMenuCaption(kind)), [this, kind] { actions_.ChooseExerciseKind(kind); });
     item.checkable = true;
-    item.checked = kind == actions_.exercise_kind();
+    item.checked = kind == actions_.exercise_kind() && !actions_.mixed_exercises();
   }
+  runtime::MenuItem& mixed = kinds.emplace_back(std::string(sheet_texts::kMixedKindItem),
+                                                [this] { actions_.ChooseMixedExercises(); });
+  mixed.checkable = true;
+  mixed.checked = actions_.mixed_exercises();
+  std::vector<runtime::MenuItem> levels;
+  for (ExerciseLevel level : kExerciseLevels) {
+    runtime::MenuItem& item =
+        levels.emplace_back(std::string(LevelMenuCaption(level)),
+                            [this, level] { actions_.ChooseExerciseLevel(level); });
+    item.checkable = true;
+    item.checked = level == actions_.exercise_level();
+  }
+  runtime::MenuItem& level_menu =
+      kinds.emplace_back(std::string(sheet_texts::kLevelMenu), std::move(levels));
+  level_menu.exclusive = true;
   runtime::MenuItem menu(std::string(messages::kExerciseKindMenu), std::move(kinds));
   menu.exclusive = true;
   return menu;

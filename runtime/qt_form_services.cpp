@@ -193,8 +193,15 @@ std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQu
   return WorksheetDialog(form_.Window(), question);
 }
 
-FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
-  return WriteWorksheetPdf(sheet, path);
+FileProblem QtFormServices::WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                                           std::string_view path) {
+  return WriteWorksheetPdf(versions, path);
+}
+
+void QtFormServices::ShowWrittenFile(std::string_view text, std::string_view title,
+                                     std::string_view open, std::string_view path) {
+  WrittenFileDialog(form_.Window(), ToQString(title), ToQString(text), ToQString(open),
+                    ToQString(path));
 }
 
 }  // namespace solver::runtime

@@ -61,7 +61,10 @@ class QtFormServices final : public WindowServices,
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override;
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override;
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override;
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }

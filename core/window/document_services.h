@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +17,19 @@ namespace solver {
 // What the worksheet's dialog is answered with, field by field, and what it opens on.
 struct WorksheetChoice {
   int count = 1;
-  std::size_t kind = 0;  // among WorksheetQuestion::kinds
+  std::size_t kind = 0;  // among WorksheetQuestion::kinds; the last is every kind, mixed
   std::string title;
   // Where the PDF goes; the dialog opens a name without a folder in the user's documents folder,
   // and gives back the whole path.
   std::string path;
+  // The sheet's number as typed, digits only; empty for the new number the question offers.
+  std::string number = "";
+  std::size_t level = 1;  // among WorksheetQuestion::levels
+  // A mixed sheet's count of each kind, in the order of the kinds; they add up to `count`.
+  std::vector<int> counts = {};
+  int versions = 1;
+  std::size_t layout = 0;  // among WorksheetQuestion::layouts
+  std::size_t method = 0;  // among WorksheetQuestion::methods
 };
 
 // The worksheet's dialog: its title, each field's label, the choices and what it opens on.
@@ -34,6 +43,24 @@ struct WorksheetQuestion {
   std::string file_label;
   std::string browse;  // the button beside the file that opens the desktop's file dialog
   std::vector<std::string> file_filters;  // that dialog's, as ChooseFileToSave takes them
+  std::string number_label;
+  std::string new_number;  // the number of a new sheet, shown while the number field is empty
+  std::uint32_t largest_number = 0;
+  // The file's name for a number: "{number}" in it stands for the number ("работен лист 7.pdf").
+  std::string file_pattern;
+  std::string level_label;
+  std::vector<std::string> levels;
+  std::string counts_label;
+  std::vector<std::string> count_kinds;  // beside each count of a mixed sheet
+  std::string versions_label;
+  int max_versions = 1;
+  std::string layout_label;
+  std::vector<std::string> layouts;
+  std::string method_label;
+  std::vector<std::string> methods;
+  // Asked before a file that exists is replaced; "{file}" stands for its path, quoted.
+  std::string replace_question;
+  std::string replace;  // the button that replaces it
   WorksheetChoice choice;
 };
 
@@ -64,8 +91,14 @@ class DocumentServices {
                                       const picture::SystemPicture& picture) = 0;
   // The worksheet's dialog, modal; what it was answered with, or none when cancelled.
   virtual std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) = 0;
-  // Writes the sheet as a PDF file at `path`, as WritePdf writes.
-  virtual FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) = 0;
+  // Writes the sheet's versions, each followed by its key, as a PDF file at `path`, as WritePdf
+  // writes.
+  virtual FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                                     std::string_view path) = 0;
+  // A box that says a file was written, modal, with OK and a button `open` that opens the file
+  // in the desktop's viewer.
+  virtual void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                               std::string_view path) = 0;
 };
 
 }  // namespace solver

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/classroom/sheet_texts.h"
 #include "core/classroom/worksheet.h"
 #include "core/picture/system_picture.h"
 #include "core/solver/numbers.h"
@@ -16,6 +17,7 @@
 #include "core/text/working/working_text.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/system_writer.h"
+#include "core/window/worksheet_choices.h"
 
 namespace solver {
 
@@ -27,9 +29,7 @@ WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
       window_(window),
       seeds_(seed),
       exercises_(seeds_()) {
-  worksheet_.count = kDefaultWorksheetSystems;
-  worksheet_.title = messages::kWorksheetDefaultTitle;
-  worksheet_.path = messages::kWorksheetDefaultFile;
+  worksheet_ = FirstWorksheetChoice();
 }
 
 void WindowActions::EditCoefficient(int row, int column) {
@@ -152,44 +152,56 @@ void WindowActions::SaveWorkingPdf(const std::string& text, const CoefficientSto
 
 void WindowActions::NewExercise() {
   const int n = window_.layout().n;
-  const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, exercise_kind_));
+  ExerciseKind kind = exercise_kind_;
+  if (mixed_exercises_) {
+    // Of ten, as a mixed sheet of ten has them: one with no solution, one with infinitely many,
+    // two with fractions, six whole.
+    const int draw = exercises_.Draw(1, 10);
+    kind = draw == 1   ? ExerciseKind::kNone
+           : draw == 2 ? ExerciseKind::kInfinite
+           : draw <= 4 ? ExerciseKind::kFractions
+                       : ExerciseKind::kIntegers;
+  }
+  const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, kind, exercise_level_));
   window_.ReplaceEntries(CoefficientStore::FromTexts(n, EntryTexts(texts.begin(), texts.end())),
                          std::string(messages::kNewExerciseChange), spoken::kNewExercise);
 }
 
 void WindowActions::ChooseExerciseKind(ExerciseKind kind) {
   exercise_kind_ = kind;
+  mixed_exercises_ = false;
+  NewExercise();
+}
+
+void WindowActions::ChooseMixedExercises() {
+  mixed_exercises_ = true;
+  NewExercise();
+}
+
+void WindowActions::ChooseExerciseLevel(ExerciseLevel level) {
+  exercise_level_ = level;
   NewExercise();
 }
 
 void WindowActions::MakeWorksheet() {
-  WorksheetQuestion question{.title = std::string(messages::kWorksheetTitle),
-                             .count_label = std::string(messages::kWorksheetCountLabel),
-                             .max_count = kMaxWorksheetSystems,
-                             .kind_label = std::string(messages::kWorksheetKindLabel),
-                             .kinds = {},
-                             .heading_label = std::string(messages::kWorksheetHeadingLabel),
-                             .file_label = std::string(messages::kWorksheetFileLabel),
-                             .browse = std::string(messages::kWorksheetBrowse),
-                             .file_filters = {std::string(messages::kPdfFilesFilter),
-                                              std::string(messages::kAllFilesFilter)},
-                             .choice = worksheet_};
-  for (ExerciseKind kind : kExerciseKinds) question.kinds.push_back(KindCaption(kind));
-  const std::optional<WorksheetChoice> choice = documents_.AskForWorksheet(question);
+  // A new sheet's number, short enough to say in class.
+  const auto new_number = static_cast<std::uint32_t>(
+      ExerciseGenerator(seeds_()).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
+  const std::optional<WorksheetChoice> choice =
+      documents_.AskForWorksheet(WorksheetQuestionFor(worksheet_, new_number));
   if (!choice) return;
   worksheet_ = *choice;
-  const WorksheetRequest request{.n = window_.layout().n,
-                                 .count = choice->count,
-                                 .kind = kExerciseKinds.at(choice->kind),
-                                 .seed = static_cast<std::uint32_t>(seeds_()),
-                                 .title = choice->title};
-  const FileProblem problem = documents_.WriteWorksheet(Worksheet(request), choice->path);
+  const WorksheetRequest request = WorksheetRequestFor(*choice, window_.layout().n, new_number);
+  const FileProblem problem = documents_.WriteWorksheet(WorksheetVersions(request), choice->path);
   // The whole path: a quotation cut short would not say where the sheet went.
-  services_.ShowMessage(problem != FileProblem::kNone
-                            ? WorksheetProblemText(choice->path, problem)
-                            : Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)),
-                                   QuotedPath(choice->path)),
-                        messages::kWorksheetMessageTitle);
+  if (problem != FileProblem::kNone) {
+    services_.ShowMessage(WorksheetProblemText(choice->path, problem),
+                          messages::kWorksheetMessageTitle);
+    return;
+  }
+  documents_.ShowWrittenFile(
+      Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), QuotedPath(choice->path)),
+      messages::kWorksheetMessageTitle, sheet_texts::kOpenFile, choice->path);
 }
 
 }  // namespace solver

@@ -165,9 +165,16 @@ class FakeServices : public WindowServices,
     return answer;
   }
   // Each sheet is kept as asked for, also where its file cannot be written.
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override {
-    worksheets.push_back({sheet, std::string(path)});
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override {
+    worksheets.push_back({versions.front(), versions, std::string(path)});
     return Written(path, [] {});
+  }
+  // Said as a message is, the file it offers to open kept beside.
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override {
+    messages.push_back({std::string(title), std::string(text)});
+    written_files.push_back({std::string(open), std::string(path)});
   }
 
   // The caption a label shows now.
@@ -223,10 +230,17 @@ class FakeServices : public WindowServices,
   std::vector<WorksheetQuestion> worksheet_questions;
   // Each sheet asked to be written (write_problems says which cannot be).
   struct Sheet {
-    WorksheetContent sheet;
+    WorksheetContent sheet;  // the first version
+    std::vector<WorksheetContent> versions;
     std::string path;
   };
   std::vector<Sheet> worksheets;
+  // The box that says a file was written: its button that opens the file, and the file.
+  struct WrittenFile {
+    std::string open;
+    std::string path;
+  };
+  std::vector<WrittenFile> written_files;
   int unloads = 0;
 
   // The buttons of each window of text shown; the captions of those the script presses, in order.
