@@ -60,7 +60,7 @@ FileProblem WritePictureFile(const picture::SystemPicture& picture, const pictur
 
 FileProblem WriteWorkingPdfFile(const QString& path, const QString& title, const QString& text,
                                 const picture::SystemPicture& picture) {
-  return WritePdfFile(path, title, {}, [&](PdfPages& pages) {
+  const auto draw = [&](PdfPages& pages) {
     DrawTextLines(pages, text);
     pages.NewPage();
     const QRectF body = pages.Body();
@@ -74,7 +74,8 @@ FileProblem WriteWorkingPdfFile(const QString& path, const QString& title, const
       painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                        ToQString(picture.not_drawn));
     }
-  });
+  };
+  return WritePdfFile(path, title, {}, draw);
 }
 
 FileProblem WritePictureWithoutDisplay(const picture::SystemPicture& picture, std::string_view path,

@@ -24,9 +24,10 @@ struct PictureWindow::Parts {
     layout->addWidget(canvas, 1);
     button = new QPushButton(ToQString(picture::texts::kSaveButton), &window);
     layout->addWidget(button, 0, Qt::AlignRight);
-    QObject::connect(button, &QPushButton::clicked, button, [&save] {
+    const auto press = [&save] {
       if (save) save();
-    });
+    };
+    QObject::connect(button, &QPushButton::clicked, button, press);
     // Escape closes it, as it closes the program's other windows of their own.
     auto* close = new QAction(&window);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
