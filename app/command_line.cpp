@@ -23,6 +23,7 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
          {name} --working [--method МЕТОД] [--computed] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
          {name} --worksheet БРОЙ [--kind ВИД] [--level НИВО] [--versions К] [--seed НОМЕР]
                   [--title ЗАГЛАВИЕ] [--key ФАЙЛ] --output ФАЙЛ
+         {name} --picture КАРТИНКА [--size ШxВ] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
 с ФАЙЛ системата от файла е въведена в него.
@@ -67,6 +68,10 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
     --title ЗАГЛАВИЕ        първият ред на листа; ако не е даден:
                             „{title}“
     --output ФАЙЛ           файлът, в който се записва листът
+  --picture КАРТИНКА [...]  без прозорец записва картинката на системата (правите или
+                            равнините и общите им точки) във файла КАРТИНКА: SVG или PNG
+                            според окончанието; системата е дадена както на --solve
+    --size ШxВ              размерът в точки, от 100 до 10000 всеки; ако не е даден: 800x600
   -h, --help                тази помощ
   --version                 версията
   -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
@@ -75,6 +80,8 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
 Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.
 Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.
 С --worksheet: 0 при записан лист, 1 когато файлът не може да се запише, 2 при грешна опция.
+С --picture: 0 при записана картинка, 1 при грешка във входа или когато файлът не може да се
+запише, 2 при грешна опция.
 )";
 
 std::string Fill(std::string text, std::string_view key, std::string_view value) {
@@ -167,7 +174,7 @@ std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
   const runtime::QtCommandLine read =
-      runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet"});
+      runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet", "--picture"});
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
   if (!read.unknown.empty()) {
@@ -193,6 +200,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   if (read.stop == "--worksheet") return ReadWorksheet(read.rest, usage, see_help);
+  if (read.stop == "--picture") return ReadPictureArguments(read.rest, program);
   CommandLine command;
   command.display = read.display;
   if (!read.positional.empty()) command.file = read.positional.front();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/picture_command.h"
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/worksheet.h"
 #include "core/text/quoting.h"
@@ -18,20 +19,6 @@
 
 namespace solver {
 namespace {
-
-// Standard input up to kMaxReadBytes, so that a longer text is refused as too long; none when it
-// cannot be read (a directory, a closed descriptor), which is no empty text.
-std::optional<std::string> StandardInput() {
-  std::string text;
-  char buffer[4096];
-  while (text.size() < kMaxReadBytes) {
-    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
-    if (read == 0) break;
-    text.append(buffer, read);
-  }
-  if (std::ferror(stdin)) return std::nullopt;
-  return text;
-}
 
 // Whether the text has all gone out to the stream. Stdio rather than iostreams: those would be set
 // up at every start, also of a window that never writes.
@@ -94,6 +81,18 @@ int WriteWorksheet(const CommandLine& command, const ProgramInfo& program) {
 
 }  // namespace
 
+std::optional<std::string> StandardInput() {
+  std::string text;
+  char buffer[4096];
+  while (text.size() < kMaxReadBytes) {
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
+    if (read == 0) break;
+    text.append(buffer, read);
+  }
+  if (std::ferror(stdin)) return std::nullopt;
+  return text;
+}
+
 std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInfo& program) {
   switch (command.action) {
     case CommandLine::Action::kPrint:
@@ -125,6 +124,8 @@ std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInf
     }
     case CommandLine::Action::kWorksheet:
       return WriteWorksheet(command, program);
+    case CommandLine::Action::kPicture:
+      return WritePictureCommand(command, program);
     case CommandLine::Action::kOpenWindow:
       break;
   }

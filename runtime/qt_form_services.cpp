@@ -14,6 +14,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
+#include "runtime/picture_files.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
 #include "runtime/text_pages_dialog.h"
@@ -204,6 +205,15 @@ FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view tit
                                      std::string_view text) {
   const QString name = ToQString(path);
   const FileProblem problem = WriteTextPdf(name, ToQString(title), ToQString(text));
+  if (problem == FileProblem::kNone) Remember(name);
+  return problem;
+}
+
+FileProblem QtFormServices::WriteWorkingPdf(std::string_view path, std::string_view title,
+                                            std::string_view text,
+                                            const picture::SystemPicture& picture) {
+  const QString name = ToQString(path);
+  const FileProblem problem = WriteWorkingPdfFile(name, ToQString(title), ToQString(text), picture);
   if (problem == FileProblem::kNone) Remember(name);
   return problem;
 }

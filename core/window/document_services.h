@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/classroom/worksheet_content.h"
+#include "core/picture/system_picture.h"
 #include "core/text/read/file_problem.h"
 
 namespace solver {
@@ -99,6 +100,11 @@ class DocumentServices {
   // properties), written whole or not at all, as DesktopServices::WriteFile writes.
   virtual FileProblem WritePdf(std::string_view path, std::string_view title,
                                std::string_view text) = 0;
+  // The working as a PDF: its text as WritePdf writes it, then the system's picture on a page of
+  // its own (a picture that is not drawn says why in its words).
+  virtual FileProblem WriteWorkingPdf(std::string_view path, std::string_view title,
+                                      std::string_view text,
+                                      const picture::SystemPicture& picture) = 0;
   // The worksheet's dialog, modal; what it was answered with, or none when cancelled.
   virtual std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) = 0;
   // Writes the sheet's versions, each followed by its key, as a PDF file at `path`, as WritePdf

@@ -5,6 +5,7 @@
 
 #include "core/classroom/sheet_texts.h"
 #include "core/classroom/worksheet.h"
+#include "core/picture/system_picture.h"
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
@@ -149,18 +150,21 @@ void WindowActions::ShowWorking() {
   pages.all_caption = method_wording::kShowAllButton;
   pages.all = [&view] { return view.ShowAll(); };
   pages.text = [&view] { return view.Text(); };
-  const auto save = [this, &view] { SaveWorkingPdf(view.WholeText()); };
+  const CoefficientStore& entries = last ? last->store : window_.store();
+  const auto save = [this, &view, &entries] { SaveWorkingPdf(view.WholeText(), entries); };
   documents_.ShowTextPages(messages::kWorkingTitle, pages, {{messages::kPdfButton, save}});
 }
 
 // The PDF goes where the file dialog says; it is the working's, not the system's file, so the
 // next save of the system is not pointed at it.
-void WindowActions::SaveWorkingPdf(const std::string& text) {
+void WindowActions::SaveWorkingPdf(const std::string& text, const CoefficientStore& entries) {
   const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
       messages::kSuggestedPdfFile);
   if (!path) return;
-  const FileProblem problem = documents_.WritePdf(*path, messages::kWorkingTitle, text);
+  // The picture of the system the working speaks of, after it.
+  const FileProblem problem = documents_.WriteWorkingPdf(*path, messages::kWorkingTitle, text,
+                                                         picture::PictureOrWhyNot(entries));
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }

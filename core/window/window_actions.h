@@ -79,7 +79,7 @@ class WindowActions {
 
  private:
   std::string CopiedText() const;
-  void SaveWorkingPdf(const std::string& text);
+  void SaveWorkingPdf(const std::string& text, const CoefficientStore& entries);
 
   WindowServices& services_;
   DesktopServices& desktop_;

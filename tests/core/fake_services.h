@@ -148,6 +148,18 @@ class FakeServices : public WindowServices,
     const auto keep = [&] { pdfs[std::string(path)] = {std::string(title), std::string(text)}; };
     return Written(path, keep);
   }
+  // The working's PDF is kept as WritePdf keeps one, its picture by what it says.
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override {
+    const auto keep = [&] {
+      pdfs[std::string(path)] = {std::string(title), std::string(text)};
+      pdf_pictures[std::string(path)] = picture.lines ? picture.lines->sentences
+                                        : picture.planes
+                                            ? picture.planes->sentences
+                                            : std::vector<std::string>{picture.not_drawn};
+    };
+    return Written(path, keep);
+  }
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
     worksheet_questions.push_back(question);
     if (worksheet_answers.empty()) {
@@ -253,6 +265,7 @@ class FakeServices : public WindowServices,
   // cannot be read or written, with why.
   std::map<std::string, std::string> files;
   std::map<std::string, Shown> pdfs;
+  std::map<std::string, std::vector<std::string>> pdf_pictures;
   std::map<std::string, FileProblem> read_problems;
   std::map<std::string, FileProblem> write_problems;
 
