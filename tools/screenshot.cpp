@@ -1,8 +1,9 @@
 // Saves a picture of a program's window after a solve, or of the working of that solve, for the
-// README and the manual. usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png
-// (working: trisolve's; rounded: trisolve after a solve that only rounding makes solvable, its
-// warning closed; previous: trisolve after an entry run that left the results of the system
-// before); "dark" after the file: under a dark desktop palette.
+// README and the manual. usage: screenshot trisolve|bisolve|working|rounded|previous|earlier
+// OUT.png (working: trisolve's; rounded: trisolve after a solve that only rounding makes solvable,
+// its warning closed; previous: trisolve after an entry run that left the results of the system
+// before; earlier: the working of that window, of the system before); "dark" after the file: under
+// a dark desktop palette.
 #include <QApplication>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -37,13 +38,15 @@ int main(int argc, char** argv) {
   const bool dark = argc == 4 && std::strcmp(argv[3], "dark") == 0;
   if (argc != 3 && !dark) {
     std::fprintf(stderr,
-                 "usage: screenshot trisolve|bisolve|working|rounded|previous OUT.png [dark]\n");
+                 "usage: screenshot trisolve|bisolve|working|rounded|previous|earlier OUT.png "
+                 "[dark]\n");
     return 2;
   }
   if (dark) QApplication::setPalette(solver::testing::DarkPalette());
-  const bool working = std::strcmp(argv[1], "working") == 0;
+  const bool earlier = std::strcmp(argv[1], "earlier") == 0;
+  const bool working = earlier || std::strcmp(argv[1], "working") == 0;
   const bool rounded = std::strcmp(argv[1], "rounded") == 0;
-  const bool previous = std::strcmp(argv[1], "previous") == 0;
+  const bool previous = earlier || std::strcmp(argv[1], "previous") == 0;
   const bool three = working || rounded || previous || std::strcmp(argv[1], "trisolve") == 0;
   solver::runtime::PrepareApplication();
   const solver::WindowLayout& layout = three ? trisolve::Layout() : bisolve::Layout();
