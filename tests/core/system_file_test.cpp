@@ -16,6 +16,12 @@ namespace {
 // How a file's name stands in a message: quoted, isolated from the sentence around it.
 std::string Named(const std::string& name) { return "„\u2068" + name + "\u2069“"; }
 
+// The text followed by spaces up to `size` characters.
+std::string Padded(std::string text, std::size_t size) {
+  text.resize(size, ' ');
+  return text;
+}
+
 struct FileCase {
   const char* name;
   int n;
@@ -37,6 +43,16 @@ const FileCase kFiles[] = {
      2,
      "\xEF\xBB\xBF"
      "2x + 3y = 8\r\nx - y = -1\r\n",
+     {"2", "3", "8", "1", "-1", "-1"}},
+    // The mark takes no place: a refusal counts the characters from the first after it.
+    {"ByteOrderMarkBeforeARefusal",
+     2,
+     "\xEF\xBB\xBF"
+     "2x + 3q = 8\nx - y = -1\n",
+     {}},
+    {"ByteOrderMarkBeforeTheLongestText",
+     2,
+     "\xEF\xBB\xBF" + Padded("2 3 8 1 -1 -1", kMaxPastedCharacters),
      {"2", "3", "8", "1", "-1", "-1"}},
     {"SpreadsheetCells", 2, "2\t3\t8\r\n1\t-1\t-1\r\n", {"2", "3", "8", "1", "-1", "-1"}},
     {"ByteOrderMarkAloneIsAnEmptyFile", 2, "\xEF\xBB\xBF", {}},
