@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/text/file_problem.h"
+#include "core/text/read/file_problem.h"
 
 namespace solver::runtime {
 

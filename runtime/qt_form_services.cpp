@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <string>
 
-#include "core/text/failure_report.h"
+#include "core/text/write/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
 #include "runtime/pdf_pages.h"

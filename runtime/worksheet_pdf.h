@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/classroom/worksheet_content.h"
-#include "core/text/file_problem.h"
+#include "core/text/read/file_problem.h"
 
 namespace solver::runtime {
 

@@ -8,7 +8,7 @@
 
 #include "core/classroom/worksheet_content.h"
 #include "core/solver/failure.h"
-#include "core/text/file_problem.h"
+#include "core/text/read/file_problem.h"
 #include "core/text/text_limits.h"
 
 namespace solver {

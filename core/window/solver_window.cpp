@@ -6,10 +6,10 @@
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
 #include "core/solver/numbers.h"
-#include "core/text/answer_text.h"
-#include "core/text/exact_notes.h"
 #include "core/text/messages.h"
-#include "core/text/spoken.h"
+#include "core/text/spoken/spoken.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/exact_notes.h"
 
 namespace solver {
 namespace {

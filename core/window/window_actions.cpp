@@ -5,16 +5,16 @@
 
 #include "core/classroom/worksheet.h"
 #include "core/solver/numbers.h"
-#include "core/text/answer_text.h"
-#include "core/text/file_text.h"
 #include "core/text/messages.h"
-#include "core/text/paste_refusals.h"
 #include "core/text/quoting.h"
-#include "core/text/spoken.h"
-#include "core/text/system_reader.h"
-#include "core/text/system_writer.h"
+#include "core/text/read/file_text.h"
+#include "core/text/read/paste_refusals.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"
-#include "core/text/working_text.h"
+#include "core/text/working/working_text.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/system_writer.h"
 
 namespace solver {
 

@@ -18,9 +18,9 @@
 
 #include "core/classroom/worksheet.h"
 #include "core/solver/failure.h"
-#include "core/text/failure_report.h"
-#include "core/text/system_reader.h"
-#include "core/text/system_writer.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/failure_report.h"
+#include "core/text/write/system_writer.h"
 #include "tests/support/pdf_tools.h"
 
 namespace solver {

@@ -7,15 +7,29 @@ cmake_minimum_required(VERSION 3.25)
 set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
-  "core/text|^core/(exact|solver|text)/"
+  # core/text's own files are what its concerns share; each concern's folder may use them, and
+  # what it names below. Writing checks that a written line reads back, and answers a command
+  # line from a text it reads; the working and what is spoken say what writing says.
+  "core/text|^core/(exact|solver)/|^core/text/[^/]+$|^core/text/read/look_alikes\\.h$"
+  "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_text\\.h)$"
+  "core/text/write|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/.+)$"
+  "core/text/working|^core/(exact|solver)/|^core/text/([^/]+|write/.+|working/.+)$"
+  "core/text/spoken|^core/(exact|solver)/|^core/text/([^/]+|write/.+|spoken/.+)$"
   "core/classroom|^core/(exact|solver|text|classroom)/"
   "core/window|^core/(exact|solver|text|classroom|window)/"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/failure_report\\.h$|core/text/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
+  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")
 set(qt_free core form app trisolve bisolve)
+
+# A file follows the rule of the deepest folder it lies in.
+set(folders "")
+foreach(rule IN LISTS rules)
+  string(REGEX REPLACE "\\|.*" "" folder "${rule}")
+  list(APPEND folders "${folder}")
+endforeach()
 
 set(failures "")
 foreach(rule IN LISTS rules)
@@ -23,6 +37,11 @@ foreach(rule IN LISTS rules)
   list(POP_FRONT parts folder)
   list(JOIN parts "|" allowed)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(deeper IN LISTS folders)
+    if(deeper MATCHES "^${folder}/")
+      list(FILTER sources EXCLUDE REGEX "^${ROOT}/${deeper}/")
+    endif()
+  endforeach()
   string(REGEX REPLACE "/.*" "" top "${folder}")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^#include ")

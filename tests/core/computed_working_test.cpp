@@ -1,4 +1,4 @@
-#include "core/text/computed_working.h"
+#include "core/text/working/computed_working.h"
 
 #include <gtest/gtest.h>
 

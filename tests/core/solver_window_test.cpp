@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
-#include "core/text/failure_report.h"
+#include "core/text/write/failure_report.h"
 #include "tests/core/fake_services.h"
 #include "tests/core/test_layouts.h"
 

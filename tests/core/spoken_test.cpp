@@ -1,4 +1,4 @@
-#include "core/text/spoken.h"
+#include "core/text/spoken/spoken.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/text/working_text.h"
+#include "core/text/working/working_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
-#include "core/text/monospace.h"
+#include "core/text/working/monospace.h"
 #include "tests/core/text_lines.h"
 
 namespace solver {

@@ -1,4 +1,4 @@
-#include "core/text/look_alikes.h"
+#include "core/text/read/look_alikes.h"
 
 #include "core/solver/characters.h"
 #include "core/text/utf8.h"

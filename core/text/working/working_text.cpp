@@ -1,4 +1,4 @@
-#include "core/text/working_text.h"
+#include "core/text/working/working_text.h"
 
 #include <vector>
 
@@ -6,13 +6,13 @@
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
 #include "core/solver/numbers.h"
-#include "core/text/computed_working.h"
-#include "core/text/exact_notes.h"
-#include "core/text/exact_working.h"
-#include "core/text/monospace.h"
-#include "core/text/system_writer.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
+#include "core/text/working/computed_working.h"
+#include "core/text/working/exact_working.h"
+#include "core/text/working/monospace.h"
+#include "core/text/write/exact_notes.h"
+#include "core/text/write/system_writer.h"
 
 namespace solver {
 namespace {

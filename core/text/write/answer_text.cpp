@@ -1,11 +1,11 @@
-#include "core/text/answer_text.h"
+#include "core/text/write/answer_text.h"
 
 #include "core/exact/rational_text.h"
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
-#include "core/text/exact_notes.h"
 #include "core/text/messages.h"
 #include "core/text/unknowns.h"
+#include "core/text/write/exact_notes.h"
 
 namespace solver {
 namespace {

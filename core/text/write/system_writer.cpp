@@ -1,4 +1,4 @@
-#include "core/text/system_writer.h"
+#include "core/text/write/system_writer.h"
 
 #include <cmath>
 #include <optional>
@@ -9,8 +9,8 @@
 #include "core/solver/failure.h"
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
-#include "core/text/equation_reader.h"
-#include "core/text/look_alikes.h"
+#include "core/text/read/equation_reader.h"
+#include "core/text/read/look_alikes.h"
 #include "core/text/unknowns.h"
 
 namespace solver {

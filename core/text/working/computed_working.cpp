@@ -1,4 +1,4 @@
-#include "core/text/computed_working.h"
+#include "core/text/working/computed_working.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
-#include "core/text/failure_report.h"
 #include "core/text/messages.h"
-#include "core/text/monospace.h"
 #include "core/text/quoting.h"
 #include "core/text/wording.h"
+#include "core/text/working/monospace.h"
+#include "core/text/write/failure_report.h"
 
 namespace solver {
 namespace {

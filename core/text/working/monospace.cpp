@@ -1,4 +1,4 @@
-#include "core/text/monospace.h"
+#include "core/text/working/monospace.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
-#include "core/text/command_solve.h"
+#include "core/text/write/command_solve.h"
 
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
-#include "core/text/answer_text.h"
-#include "core/text/exact_notes.h"
-#include "core/text/failure_report.h"
-#include "core/text/look_alikes.h"
 #include "core/text/quoting.h"
-#include "core/text/system_reader.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/exact_notes.h"
+#include "core/text/write/failure_report.h"
 
 namespace solver {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/text_source.h"
+#include "core/text/read/text_source.h"
 
 namespace solver {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/refusal.h"
+#include "core/text/read/refusal.h"
+#include "core/text/read/text_source.h"
 #include "core/text/text_limits.h"
-#include "core/text/text_source.h"
 
 namespace solver {
 

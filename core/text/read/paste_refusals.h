@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/text/refusal.h"
-#include "core/text/text_source.h"
+#include "core/text/read/refusal.h"
+#include "core/text/read/text_source.h"
 
 // Why a text was not read as a system, in Bulgarian a ninth-grader reads without help: where (a
 // line and a column, or a cell by its number, row and column), what was found, what was expected

@@ -1,4 +1,4 @@
-#include "core/text/equation_opening.h"
+#include "core/text/read/equation_opening.h"
 
 #include <array>
 

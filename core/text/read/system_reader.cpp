@@ -1,4 +1,4 @@
-#include "core/text/system_reader.h"
+#include "core/text/read/system_reader.h"
 
 #include <stdexcept>
 #include <utility>
@@ -6,12 +6,12 @@
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
-#include "core/text/answer_text.h"
-#include "core/text/cell_reader.h"
-#include "core/text/equation_reader.h"
-#include "core/text/look_alikes.h"
-#include "core/text/paste_refusals.h"
+#include "core/text/read/cell_reader.h"
+#include "core/text/read/equation_reader.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/paste_refusals.h"
 #include "core/text/utf8.h"
+#include "core/text/write/answer_text.h"
 
 namespace solver {
 namespace {

@@ -1,12 +1,12 @@
-#include "core/text/exact_working.h"
+#include "core/text/working/exact_working.h"
 
 #include <vector>
 
 #include "core/exact/rational_text.h"
-#include "core/text/monospace.h"
-#include "core/text/system_writer.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
+#include "core/text/working/monospace.h"
+#include "core/text/write/system_writer.h"
 
 namespace solver {
 namespace {

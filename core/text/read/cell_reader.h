@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/look_alikes.h"
-#include "core/text/refusal.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/refusal.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "core/text/equation_reader.h"
+#include "core/text/read/equation_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "core/solver/characters.h"
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
-#include "core/text/equation_opening.h"
-#include "core/text/term_cursor.h"
+#include "core/text/read/equation_opening.h"
+#include "core/text/read/term_cursor.h"
 #include "core/text/unknowns.h"
 
 namespace solver {

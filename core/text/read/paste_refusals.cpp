@@ -1,4 +1,4 @@
-#include "core/text/paste_refusals.h"
+#include "core/text/read/paste_refusals.h"
 
 #include "core/text/quoting.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/file_problem.h"
-#include "core/text/system_reader.h"
-#include "core/text/text_source.h"
+#include "core/text/read/file_problem.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/read/text_source.h"
 
 namespace solver {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/look_alikes.h"
-#include "core/text/refusal.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/refusal.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "core/text/file_text.h"
+#include "core/text/read/file_text.h"
 
 #include <filesystem>
 

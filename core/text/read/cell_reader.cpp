@@ -1,4 +1,4 @@
-#include "core/text/cell_reader.h"
+#include "core/text/read/cell_reader.h"
 
 #include <string_view>
 

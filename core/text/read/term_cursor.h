@@ -5,7 +5,7 @@
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/text/look_alikes.h"
+#include "core/text/read/look_alikes.h"
 
 namespace solver {
 

@@ -1,11 +1,11 @@
-#include "core/text/spoken.h"
+#include "core/text/spoken/spoken.h"
 
 #include <array>
 
 #include "core/solver/failure.h"
-#include "core/text/answer_text.h"
-#include "core/text/system_writer.h"
 #include "core/text/unknowns.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/system_writer.h"
 
 namespace solver::spoken {
 namespace {
