@@ -57,6 +57,8 @@ TEST(ExactValueTest, IsTheTextAsTyped) {
       {"0,00e5", "0"},
       {"12345678901234567890", "12345678901234567890"},
       {"1/3e-2", "100/3"},
+      {"1/1e400", "0"},
+      {"1e308/1e309", "1/10"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -88,6 +90,12 @@ TEST(TextToNumberTest, ReadsFractionsCorrectlyRounded) {
       {"-1e-300/1e300", 0x8000000000000000},
       // Not 0,1 / 0,3 in doubles, which rounds twice to 0x3fd5555555555556.
       {"0,1/0,3", 0x3fd5555555555555},
+      // A denominator beyond the range is no overflow: the quotient is small, or zero.
+      {"1/1e400", 0x0000000000000000},
+      {"-1/1e400", 0x8000000000000000},
+      {"1e308/1e309", 0x3fb999999999999a},
+      {"1e-300/1e99999", 0x0000000000000000},
+      {"3e-10/2e310", 0x0000000000000bdc},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

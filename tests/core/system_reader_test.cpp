@@ -205,6 +205,16 @@ const AcceptedCase kAccepted[] = {
      2,
      "x/3 + x/6 = 1\nx/3 + y = 1",
      {"0,5", "0", "1", "1/3", "1", "1"}},
+    // A sum whose fraction has more digits than a double holds is stored with its parts shifted
+    // by a power of ten, as the number it is.
+    {"CombinedFractionOfManyDigits",
+     2,
+     "x = 1\ny/3 + 0," + Repeated("1", 400) + "y = 1",
+     {"1", "0", "1", "0", "1" + Repeated("3", 400) + "e-101/3e299", "1"}},
+    {"MovedSubnormalFraction",
+     2,
+     "x + 7e-323/3 = 2\ny = 1",
+     {"1", "0", "5" + Repeated("9", 322) + "3e-24/3e299", "0", "1", "1"}},
     {"MovedNegativeZero", 2, "-0x + y = 1\ny = -0x", {"-0", "1", "1", "0", "1", "0"}},
     {"EveryUnknownOnTheRightReadsMirrored",
      2,
@@ -351,9 +361,6 @@ const RefusedCase kRefused[] = {
      {3, 3, 0}},
     {"CombinedCoefficientLongerThanAPromptTakes", 2,
      "x = 1\ny + 0," + Repeated("1", 10'001) + "y = 1", kEntryTooLong, {2, 1, 0}},
-    // A fraction whose parts are beyond the double range reads as no number.
-    {"CombinedFractionOfTooManyDigits", 2, "x = 1\ny/3 + 0," + Repeated("1", 400) + "y = 1",
-     kSumTooPrecise, {2, 1, 0}},
 
     // Only an answer as copying writes it may follow a system, and only past a blank line.
     {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n", kEquationCount,
