@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -127,7 +128,7 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
     return refuse("броят системи е цяло число " + range + ", а е даден " + Quoted(rest.front()));
   }
   command.worksheet.count = static_cast<int>(*count);
-  bool output_given = false;
+  std::set<std::string> given;
   for (std::size_t k = 1; k < rest.size(); ++k) {
     std::string name = rest[k];
     std::optional<std::string> value;
@@ -139,6 +140,9 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
     if (name != "--kind" && name != "--seed" && name != "--title" && name != "--output") {
       if (name.starts_with("-")) return refuse("непозната опция " + Quoted(name));
       return refuse("неочакван аргумент " + Quoted(name));
+    }
+    if (!given.insert(name).second) {
+      return refuse("опцията " + Quoted(name) + " е дадена повече от веднъж");
     }
     if (!value) {
       if (k + 1 == rest.size()) return refuse("опцията " + Quoted(name) + " иска стойност");
@@ -163,10 +167,10 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
     } else {
       if (value->empty()) return refuse("опцията „--output“ иска име на файл");
       command.output = *value;
-      output_given = true;
     }
   }
-  if (!output_given) return refuse("--worksheet иска --output ФАЙЛ, където да запише листа");
+  if (!given.contains("--output"))
+    return refuse("--worksheet иска --output ФАЙЛ, където да запише листа");
   return command;
 }
 
