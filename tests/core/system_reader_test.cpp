@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace solver {
@@ -26,6 +28,19 @@ std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
   for (std::size_t k = 0; k < times; ++k) text += piece;
   return text;
+}
+
+// The text in UTF-16 (`width` 2) or UTF-32 (4), each code unit in the byte order asked for.
+template <typename Text>
+std::string Wide(const Text& text, std::size_t width, bool big_endian) {
+  std::string bytes;
+  for (const auto unit : std::basic_string_view(text)) {
+    for (std::size_t k = 0; k < width; ++k) {
+      const std::size_t shift = 8 * (big_endian ? width - 1 - k : k);
+      bytes += static_cast<char>((static_cast<std::uint32_t>(unit) >> shift) & 0xFF);
+    }
+  }
+  return bytes;
 }
 
 // A number of `size` characters: "2," and zeros.
@@ -343,6 +358,14 @@ const RefusedCase kRefused[] = {
     // Read as UTF-8, UTF-16 is a line of nulls: it is refused for what it is.
     {"Utf16LittleEndian", 2, std::string("\xFF\xFE" "1\0 \0" "2\0", 8), kUtf16, {}},
     {"Utf16BigEndian", 2, std::string("\xFE\xFF\0" "x\0=\0" "1", 8), kUtf16, {}},
+    // Without a byte order mark, by the zero bytes of its ASCII characters, which UTF-8 has not.
+    {"Utf16WithoutAMark", 2, Wide(u"x + y = 1\nx - y = 2", 2, false), kUtf16, {}},
+    {"Utf16BigEndianWithoutAMark", 2, Wide(u"x = 1\ny = 2", 2, true), kUtf16, {}},
+    {"Utf16OfCyrillicWithoutAMark", 2, Wide(u"2\u0445 + \u0443 = 1", 2, false), kUtf16, {}},
+    {"Utf32LittleEndian", 2, Wide(U"\uFEFFx = 1\ny = 2", 4, false), kUtf32, {}},
+    {"Utf32BigEndian", 2, Wide(U"\uFEFF1 2 3 4 5 6", 4, true), kUtf32, {}},
+    {"Utf32WithoutAMark", 2, Wide(U"x = 1\ny = 2", 4, false), kUtf32, {}},
+    {"Utf32BigEndianWithoutAMark", 2, Wide(U"1 2 3\n4 5 6", 4, true), kUtf32, {}},
     {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n\u2009\u200B", kEmpty, {}},
     {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1), kTooLong, {}},
     {"OneTwoByteBlankBeyondTheLimit", 2,
@@ -504,6 +527,12 @@ TEST(ReadSystemTest, SaysWhereWhatAndHowToFix) {
        "отново. Системата не е решена."},
       {"Utf16File", 2, "\xFF\xFEx\0", TextSource::File("system.txt", TextSource::Reader::kWindow),
        "Файлът „\u2068system.txt\u2069“ е в кодиране UTF-16, а програмата чете текст в UTF-8. "
+       "Запишете го в UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и отворете "
+       "файла отново." +
+           kUnchanged},
+      {"Utf32File", 2, Wide(U"\uFEFFx = 1", 4, false),
+       TextSource::File("system.txt", TextSource::Reader::kWindow),
+       "Файлът „\u2068system.txt\u2069“ е в кодиране UTF-32, а програмата чете текст в UTF-8. "
        "Запишете го в UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и отворете "
        "файла отново." +
            kUnchanged},
