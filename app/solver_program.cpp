@@ -69,14 +69,14 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 // A file named after --solve, read and refused as the window's Open reads and refuses it.
 CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
   const runtime::FileBytes file =
-      runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
+      runtime::ReadFileBytes(path, kMaxReadBytes, runtime::FileKinds::kAny);
   // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
   // says it, without the program's name, as a refusal of the file's text is.
   if (file.problem != FileProblem::kNone) {
     return {1, "", TerminalText(OpenProblemText(path, file.problem)) + "\n"};
   }
   const PastedSystem read =
-      ReadSystemFile(file.bytes.toStdString(), path, program.n, TextSource::Reader::kCommandLine);
+      ReadSystemFile(file.bytes, path, program.n, TextSource::Reader::kCommandLine);
   if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
   return SolveEntries(read.entries, program.n, mode);
 }

@@ -155,11 +155,10 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
 }
 
 FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  const QString name = ToQString(path);
-  const FileBytes read = ReadFileBytes(name, limit);
+  const FileBytes read = ReadFileBytes(std::string(path), limit, FileKinds::kRegularOnly);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
-  Remember(name);
-  return {read.bytes.toStdString(), FileProblem::kNone};
+  Remember(ToQString(path));
+  return {read.bytes, FileProblem::kNone};
 }
 
 FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view text) {

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -346,6 +347,24 @@ TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
   }
 }
 
+// A folder on the way that may not be searched is said to be so, not that there is no file. Root,
+// whom no right stops, runs the program as nobody.
+TEST(ProgramTest, SolveSaysAFolderOnTheWayIsClosed) {
+  const std::string folder = ::testing::TempDir() + "/closed_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder + "/задачи");
+  std::ofstream(folder + "/задачи/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  ASSERT_EQ(chmod((folder + "/задачи").c_str(), 0), 0);
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const ProcessResult run =
+      RunProgram(SOLVER_BISOLVE, {"--solve", folder + "/задачи/две.txt"}, "", as);
+  chmod((folder + "/задачи").c_str(), 0700);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "Файлът „две.txt“ не може да се отвори: нямате право да влизате в някоя от папките по "
+            "пътя до него.\n");
+}
+
 // A standard input that cannot be read is no empty system: it says so.
 TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
   for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
@@ -463,6 +482,18 @@ TEST(ProgramTest, SolveReadsAFile) {
       "2\0x\0=\0"
       "8\0",
       10);
+  // A name in CP1251 ("задача.txt"), as an old archive gives it.
+  const std::string cp1251 = folder + "/\xE7\xE0\xE4\xE0\xF7\xE0.txt";
+  std::ofstream(cp1251) << "2x + 3y = 8\nx - y = -1\n";
+  const std::string loop = folder + "/кръг.txt";
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink("кръг.txt", loop);
+  // A pipe that a shell's "<(...)" gives, its writer waiting for the program to read.
+  const std::string pipe = folder + "/канал";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::system(
+      ("timeout 20 sh -c 'printf \"2x + 3y = 8\\nx - y = -1\\n\" >" + Quote(pipe) + "' &").c_str());
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -505,6 +536,14 @@ TEST(ProgramTest, SolveReadsAFile) {
        "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
        "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не "
        "е решена.\n"},
+      {SOLVER_BISOLVE, {"--solve", cp1251}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE, {"--solve", pipe}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE,
+       {"--solve", loop},
+       "",
+       1,
+       "",
+       "Файлът „кръг.txt“ не може да се отвори: символните връзки по пътя до него водят в кръг.\n"},
       // A file saved in UTF-16 (by a Windows editor) is said to be no UTF-8, and how to mend it.
       {SOLVER_BISOLVE,
        {"--solve", folder + "/utf16.txt"},

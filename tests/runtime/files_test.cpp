@@ -267,7 +267,8 @@ TEST_P(FilesTest, ASaveToAFullDiskLosesNothing) {
 }
 
 // A name that is no regular file (a pipe here; a device such as /dev/full alike) is not replaced:
-// a temporary file renamed over it would replace the device itself.
+// a temporary file renamed over it would replace the device itself. Nor is it read: a pipe that
+// no one writes would hold the window up for good.
 TEST_P(FilesTest, ANonRegularFileIsNotReplaced) {
   const QString pipe = folder_.filePath("канал.txt");
   ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
@@ -279,6 +280,13 @@ TEST_P(FilesTest, ANonRegularFileIsNotReplaced) {
             "Нищо не е променено.");
   EXPECT_FALSE(QFileInfo(pipe).isFile());
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::System | QDir::Files), QStringList{"канал.txt"});
+
+  script_.ChooseFile(pipe).AcceptMessage();
+  StandardKeys(QKeySequence::Open);
+  EXPECT_EQ(script_.seen.last(),
+            "ОТВАРЯНЕ:|Файлът „\u2068канал.txt\u2069“ не може да се отвори: това не е обикновен "
+            "файл, а устройство или канал.");
+  EXPECT_EQ(Coefficients(), System());
 }
 
 // A .txt file dropped on the window opens as Open opens it; a text dropped is read as a paste;

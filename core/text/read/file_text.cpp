@@ -24,6 +24,12 @@ std::string WriteReason(FileProblem problem) {
       return ": това не е обикновен файл.";
     case FileProblem::kDenied:
       return ": в тази папка не може да се пише.";
+    case FileProblem::kUnsearchable:
+      return ": нямате право да влизате в някоя от папките по пътя до него.";
+    case FileProblem::kLinkLoop:
+      return ": символните връзки по пътя до него водят в кръг.";
+    case FileProblem::kNameTooLong:
+      return ": името му е твърде дълго.";
     case FileProblem::kNoSpace:
       return ": на диска няма място.";
     case FileProblem::kNone:
@@ -55,8 +61,20 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
       return TheFile(path) + " не може да се отвори: това име е на папка.";
     case FileProblem::kDenied:
       return TheFile(path) + " не може да се отвори: нямате право да го четете.";
-    case FileProblem::kNone:
     case FileProblem::kNotAFile:
+      return TheFile(path) +
+             " не може да се отвори: това не е обикновен файл, а устройство или "
+             "канал.";
+    case FileProblem::kUnsearchable:
+      return TheFile(path) +
+             " не може да се отвори: нямате право да влизате в някоя от папките по пътя до него.";
+    case FileProblem::kLinkLoop:
+      return TheFile(path) +
+             " не може да се отвори: символните връзки по пътя до него водят в "
+             "кръг.";
+    case FileProblem::kNameTooLong:
+      return TheFile(path) + " не може да се отвори: името му е твърде дълго.";
+    case FileProblem::kNone:
     case FileProblem::kNoSpace:
     case FileProblem::kOther:
       break;
