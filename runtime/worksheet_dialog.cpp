@@ -20,18 +20,27 @@
 namespace solver::runtime {
 namespace {
 
-// A name without a folder, in the user's documents folder (or, where there is none, the home
-// folder); a whole path as it is.
-QString WholePath(const QString& path) {
+// Where a name without a folder goes: the user's documents folder, or else the home folder, if
+// the user may write there; none without a home (with HOME unset Qt names the root folder).
+QString DefaultFolder() {
+  for (const QString& folder :
+       {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()}) {
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable() && !info.isRoot()) return folder;
+  }
+  return {};
+}
+
+// A name without a folder, in `folder`; nothing where there is no folder; a whole path as it is.
+QString WholePath(const QString& folder, const QString& path) {
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return QDir(folder).filePath(path);
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(path);
 }
 
 }  // namespace
 
 std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQuestion& question) {
+  const QString folder = DefaultFolder();
   QDialog dialog(parent);
   dialog.setWindowTitle(ToQString(question.title));
 
@@ -45,14 +54,14 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   kind->setCurrentIndex(static_cast<int>(question.choice.kind));
   auto* title = new QLineEdit(ToQString(question.choice.title), &dialog);
   title->setObjectName(kWorksheetTitleName);
-  auto* file = new QLineEdit(WholePath(ToQString(question.choice.path)), &dialog);
+  auto* file = new QLineEdit(WholePath(folder, ToQString(question.choice.path)), &dialog);
   file->setObjectName(kWorksheetFileName);
   auto* browse = new QPushButton(ToQString(question.browse), &dialog);
-  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file, &question] {
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file, &question, &folder] {
     QStringList filters;
     for (const std::string& filter : question.file_filters) filters << ToQString(filter);
-    const QString chosen =
-        SaveFileDialog(&dialog, ToQString(question.title), filters, WholePath(file->text()));
+    const QString chosen = SaveFileDialog(&dialog, ToQString(question.title), filters,
+                                          WholePath(folder, file->text()));
     if (!chosen.isEmpty()) file->setText(chosen);
   });
 
@@ -72,7 +81,10 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
       buttons->addButton(QString::fromUtf8(dialog_texts::kOk), QDialogButtonBox::AcceptRole);
   buttons->addButton(QString::fromUtf8(dialog_texts::kCancel), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
-  const auto enable = [ok, file] { ok->setEnabled(!file->text().trimmed().isEmpty()); };
+  // Without a folder for a bare name, only a whole path says where the sheet goes.
+  const auto enable = [ok, file, &folder] {
+    ok->setEnabled(!WholePath(folder, file->text().trimmed()).isEmpty());
+  };
   enable();
   QObject::connect(file, &QLineEdit::textChanged, &dialog, enable);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -89,7 +101,7 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   // A name typed without a folder goes where the dialog opened, not where the program was
   // started, which the user cannot see.
   return WorksheetChoice{count->value(), static_cast<std::size_t>(kind->currentIndex()),
-                         ToUtf8(title->text()), ToUtf8(WholePath(file->text().trimmed()))};
+                         ToUtf8(title->text()), ToUtf8(WholePath(folder, file->text().trimmed()))};
 }
 
 }  // namespace solver::runtime

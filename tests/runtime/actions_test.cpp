@@ -403,6 +403,46 @@ TEST_P(ActionsTest, WorksheetGoesWhereTheDialogSaysItGoes) {
   EXPECT_GT(QFileInfo(chosen).size(), 0);
 }
 
+// No home, for the time of a test: HOME unset, as some service managers start a program.
+class NoHome {
+ public:
+  NoHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  ~NoHome() {
+    qputenv("HOME", home_);
+    if (!config_.isEmpty()) qputenv("XDG_CONFIG_HOME", config_);
+  }
+  NoHome(const NoHome&) = delete;
+  NoHome& operator=(const NoHome&) = delete;
+
+ private:
+  QByteArray home_;
+  QByteArray config_;
+};
+
+// Without a home the dialog offers no file in the root folder, which Qt gives for the home: the
+// field is empty, and OK waits for a whole path, as a bare name would have no folder to go in.
+TEST_P(ActionsTest, WithoutAHomeTheWorksheetHasNoDefaultFile) {
+  const NoHome no_home;
+  QStringList seen;
+  script_.Answer([&](QDialog* dialog) {
+    auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().first();
+    const auto state = [ok] { return QString(ok->isEnabled() ? "enabled" : "disabled"); };
+    seen << file->text() << state();
+    file->setText("лист.pdf");
+    seen << state();
+    file->setText(QDir::temp().filePath("лист.pdf"));
+    seen << state();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_EQ(seen, (QStringList{"", "disabled", "disabled", "enabled"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
