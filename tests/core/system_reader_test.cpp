@@ -230,6 +230,19 @@ const AcceptedCase kAccepted[] = {
      2,
      "x + 7e-323/3 = 2\ny = 1",
      {"1", "0", "5" + Repeated("9", 322) + "3e-24/3e299", "0", "1", "1"}},
+    // The round-trip fuzz target wrote this of an entry 422.0000008968583024613020/1063722019e-309:
+    // its terms, summed, made a fraction of more digits than a double holds.
+    {"FuzzedFormsOfAFractionOfManyDigits",
+     3,
+     "\uFEFF0\u3000\u22C5 y +\u3000\uFEFF0\u00B7\u2007z \u00AD= \uFE63 "
+     "\u200E1\u3000\u00D7\u3000X\u00A0+\t"
+     "\u200B3\n(2) +3\u202F\u22C5\u2009\u0445\u00A0\uFF0B  \u20602\u202F\u0423 = "
+     "\u2012\t\u200B3\u00A0z"
+     "\u00A0\u2013 \u200B1\n\u00AD0\t\u00D7z "
+     "\uFF0D\t\u200D422.0000008968583024613020/1063722019e-309 = "
+     "\u200Dy/1 \uFF0D\u2007\u200B2,5 *\u2007X\u00A0\uFE63\u2007\u200B2,5\u00A0\u00D7\u2007X\n",
+     {"1", "0", "0", "3", "3", "2", "3", "-1", "5", "-1", "0",
+      "422000000896858302461302e276/1063722019e-12"}},
     {"MovedNegativeZero", 2, "-0x + y = 1\ny = -0x", {"-0", "1", "1", "0", "1", "0"}},
     {"EveryUnknownOnTheRightReadsMirrored",
      2,
