@@ -55,6 +55,8 @@ const RoundTripCase kCases[] = {
                                              "\u22120,99999999999999999", "1", "-1/1"}},
     // A first coefficient whose number ends in a point before a blank is no numbering.
     {"PointAndBlankInAFirstFraction", 2, {"5. / 7", "1", "1", "15. / 2", "-1", "0"}},
+    // The round-trip fuzz target's artifact of it: "3183. /3232x = 0" was read as numbered.
+    {"FuzzedPointAndBlankBeforeASlash", 2, {"3183. /3232\t\t\t"}},
     // The fuzz target found the written "1/2x" read as 1 times the unknown "/2x".
     {"FractionEntriesWrittenBeforeTheirUnknown", 2,
      {"1/2", "-3/4", "7572324554347/0912461317493580281734466552734375e-308", "1 / 3",
