@@ -734,10 +734,30 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
       "/няма/Документи/Математика/Девети клас/Правило на Крамер/\x1B[31mлист.pdf";
   const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // A folder anyone may write, with a read-only file; one where only a file's owner may replace it
+  // (as /tmp), with a file of another user's that anyone may write.
+  const std::string open_folder = ::testing::TempDir() + "/листове_" + std::to_string(getpid());
+  std::filesystem::create_directories(open_folder + "/лепкава");
+  ASSERT_EQ(chmod(open_folder.c_str(), 0777), 0);
+  ASSERT_EQ(chmod((open_folder + "/лепкава").c_str(), 01777), 0);
+  const std::string read_only = open_folder + "/само за четене.pdf";
+  std::ofstream(read_only) << "стар лист";
+  ASSERT_EQ(chmod(read_only.c_str(), 0444), 0);
+  const std::string others = open_folder + "/лепкава/чужд.pdf";
+  std::ofstream(others) << "стар лист";
+  ASSERT_EQ(chmod(others.c_str(), 0666), 0);
+  // Root, whom no right stops, writes as nobody, and the other user's file is root's; anyone
+  // else may own no other user's file.
+  const bool root = geteuid() == 0;
+  const std::string as_nobody = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const std::string dangling = open_folder + "/връзка.pdf";
+  std::filesystem::create_symlink(open_folder + "/няма/лист.pdf", dangling);
+  const std::string long_name = ::testing::TempDir() + "/" + std::string(300, 'a') + ".pdf";
   const struct {
     std::vector<std::string> arguments;
     int exit_code;
     std::string said;
+    std::string environment = "";
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
@@ -763,6 +783,25 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
        1,
        "Работният лист не може да се запише в „" + ::testing::TempDir() +
            "“: това име е на папка.\n"},
+      {{"--worksheet", "5", "--output", read_only},
+       1,
+       "Работният лист не може да се запише в „" + read_only + "“: файлът е само за четене.\n",
+       as_nobody},
+      {{"--worksheet", "5", "--output", root ? others : read_only},
+       1,
+       root ? "Работният лист не може да се запише в „" + others +
+                  "“: файлът е на друг потребител, а в тази папка само собственикът на файл може "
+                  "да го замени.\n"
+            : "Работният лист не може да се запише в „" + read_only +
+                  "“: файлът е само за четене.\n",
+       as_nobody},
+      // Written through, a link to a folder that is not there has no folder to write in.
+      {{"--worksheet", "5", "--output", dangling},
+       1,
+       "Работният лист не може да се запише в „" + dangling + "“: папката му не съществува.\n"},
+      {{"--worksheet", "5", "--output", long_name},
+       1,
+       "Работният лист не може да се запише в „" + long_name + "“: името му е твърде дълго.\n"},
       // The whole path, however long, its control characters shown and none sent.
       {{"--worksheet", "5", "--output", long_path},
        1,
@@ -771,12 +810,15 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.said);
-    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments, "", c.environment);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.said);
   }
   EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
+  EXPECT_EQ(Slurp(read_only), "стар лист");
+  EXPECT_EQ(Slurp(others), "стар лист");
+  std::filesystem::remove_all(open_folder);
   struct stat status = {};
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";

@@ -13,6 +13,8 @@ enum class FileProblem {
   kUnsearchable,  // a folder on the way may not be searched: what is in it cannot be looked up
   kLinkLoop,      // symbolic links on the way lead round in a circle
   kNameTooLong,   // the name, or a part of it, is longer than the system takes
+  kReadOnly,      // the file may not be written, in a folder that may
+  kOthersFile,    // another user's file, in a folder where only a file's owner may replace it
   kNoSpace,       // the disk is full
   kOther,         // anything else the system reports
 };

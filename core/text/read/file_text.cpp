@@ -30,6 +30,11 @@ std::string WriteReason(FileProblem problem) {
       return ": символните връзки по пътя до него водят в кръг.";
     case FileProblem::kNameTooLong:
       return ": името му е твърде дълго.";
+    case FileProblem::kReadOnly:
+      return ": файлът е само за четене.";
+    case FileProblem::kOthersFile:
+      return ": файлът е на друг потребител, а в тази папка само собственикът на файл може да го "
+             "замени.";
     case FileProblem::kNoSpace:
       return ": на диска няма място.";
     case FileProblem::kNone:
@@ -76,6 +81,8 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
       return TheFile(path) + " не може да се отвори: името му е твърде дълго.";
     case FileProblem::kNone:
     case FileProblem::kNoSpace:
+    case FileProblem::kReadOnly:
+    case FileProblem::kOthersFile:
     case FileProblem::kOther:
       break;
   }
