@@ -80,8 +80,8 @@ bool PdfPages::Finish() {
   painter_->end();
   painter_.reset();
   writer_.reset();
-  // Flushed and checked before the commit: QSaveFile would rename a file whose last buffered
-  // bytes a full disk refused as it closed.
+  // Flushed and checked before the commit: a file whose last buffered bytes a full disk refused
+  // as it closed would otherwise be renamed over the old one.
   return file_.flush() && file_.commit();
 }
 

@@ -7,9 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
+
+#include "runtime/replacing_file.h"
 
 namespace solver::runtime {
 
@@ -111,16 +112,16 @@ FileProblem WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   if (const FileProblem problem = ReplaceableFile(path); problem != FileProblem::kNone) {
     return problem;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return WriteProblem(path, bytes.size(), file.error());
+  ReplacingFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return WriteProblem(path, bytes.size(), file.WriteError());
   // Written out before the commit and checked: a buffered write that a full disk refuses only as
   // the file is closed would otherwise be renamed over the old file, short (Qt 6.4 on a tmpfs).
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QFileDevice::FileError error = file.error();
+    const QFileDevice::FileError error = file.WriteError();
     file.cancelWriting();
     return WriteProblem(path, bytes.size(), error);
   }
-  if (!file.commit()) return WriteProblem(path, bytes.size(), file.error());
+  if (!file.commit()) return WriteProblem(path, bytes.size(), file.WriteError());
   return FileProblem::kNone;
 }
 
