@@ -29,7 +29,7 @@ void RemoveLeftovers(const QString& target) {
     const QByteArray path = QFile::encodeName(folder.filePath(name));
     const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) continue;
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
         status.st_uid == ::geteuid() && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
       ::unlink(path.constData());
@@ -83,7 +83,7 @@ bool ReplacingFile::open(OpenMode mode) {
   }
   // Held until the rename, so that no other write takes it for a leftover.
   ::flock(descriptor, LOCK_EX);
-  struct stat status {};
+  struct stat status = {};
   if (::stat(target.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
     ::fchmod(descriptor, status.st_mode & 07777);
   }

@@ -38,7 +38,7 @@ FileProblem OpenProblem(int error) {
 }  // namespace
 
 FileBytes ReadFileBytes(const std::string& path, std::size_t limit, FileKinds kinds) {
-  struct stat status {};
+  struct stat status = {};
   if (::stat(path.c_str(), &status) != 0) {
     // Looking a name up needs the right to search each folder on the way, not to read the file.
     return {{}, errno == EACCES ? FileProblem::kUnsearchable : OpenProblem(errno)};
@@ -74,7 +74,7 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t limit, FileKinds ki
 }
 
 FileProblem WriteProblem(const QString& path, qint64 size, QFileDevice::FileError error) {
-  struct stat status {};
+  struct stat status = {};
   if (::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENAMETOOLONG) {
     return FileProblem::kNameTooLong;
   }

@@ -39,7 +39,7 @@ std::optional<RefusalKind> WideEncoding(std::string_view text) {
   constexpr std::size_t kSample = 4096;
   const std::size_t size = std::min(text.size(), kSample) / 4 * 4;
   if (size == 0) return std::nullopt;
-  std::array<std::size_t, 4> zeros{};
+  std::array<std::size_t, 4> zeros = {};
   for (std::size_t k = 0; k < size; ++k) {
     if (text[k] == '\0') ++zeros[k % 4];
   }
