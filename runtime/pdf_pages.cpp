@@ -92,6 +92,8 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
   if (const FileProblem problem = ReplaceableFile(path); problem != FileProblem::kNone) {
     return problem;
   }
+  // A document of empty boxes is none: it is not written, and the old file stays.
+  if (!HasCyrillicFace()) return FileProblem::kNoCyrillicFace;
   PdfPages pages(path, title);
   pages.SetFooterNote(footer_note);
   if (pages.IsOpen()) {

@@ -726,6 +726,20 @@ TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
   }
 }
 
+// With no face of Cyrillic letters installed every letter of a sheet would be an empty box: none is
+// written, the program says which fonts to install, and exits 1.
+TEST(ProgramTest, WithNoFontAtAllNoWorksheetIsWritten) {
+  const std::string path = ::testing::TempDir() + "/без шрифт_" + std::to_string(getpid()) + ".pdf";
+  const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--worksheet", "4", "--output", path}, "",
+                                       "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-fonts.conf");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "Работният лист не може да се запише в „" + path +
+                         "“: на компютъра не е инсталиран нито един шрифт с кирилица, а без него "
+                         "буквите излизат като празни квадратчета; инсталирайте "
+                         "fonts-dejavu-core.\n");
+  EXPECT_FALSE(std::ifstream(path).good());
+}
+
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
 // says so in one line, as the window's box does: the whole path, and why; then exits 1.
 TEST(ProgramTest, WorksheetErrorsSayWhy) {

@@ -35,6 +35,9 @@ std::string WriteReason(FileProblem problem) {
     case FileProblem::kOthersFile:
       return ": файлът е на друг потребител, а в тази папка само собственикът на файл може да го "
              "замени.";
+    case FileProblem::kNoCyrillicFace:
+      return ": на компютъра не е инсталиран нито един шрифт с кирилица, а без него буквите "
+             "излизат като празни квадратчета; инсталирайте fonts-dejavu-core.";
     case FileProblem::kNoSpace:
       return ": на диска няма място.";
     case FileProblem::kNone:
@@ -83,6 +86,7 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
     case FileProblem::kNoSpace:
     case FileProblem::kReadOnly:
     case FileProblem::kOthersFile:
+    case FileProblem::kNoCyrillicFace:
     case FileProblem::kOther:
       break;
   }
