@@ -1,16 +1,13 @@
 #include "app/command_line.h"
 
-#include <charconv>
-#include <cstdint>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "core/classroom/exercise_kind.h"
+#include "app/worksheet_arguments.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
-#include "runtime/command_line.h"
+#include "runtime/qt_command_line.h"
 
 #ifndef SOLVER_VERSION
 #define SOLVER_VERSION "unknown"
@@ -23,7 +20,8 @@ namespace {
 // in for the program; every example is one the program reads.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
          {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
-         {name} --worksheet БРОЙ [--kind ВИД] [--seed НОМЕР] [--title ЗАГЛАВИЕ] --output ФАЙЛ
+         {name} --worksheet БРОЙ [--kind ВИД] [--level НИВО] [--versions К] [--seed НОМЕР]
+                  [--title ЗАГЛАВИЕ] [--key ФАЙЛ] --output ФАЙЛ
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
 с ФАЙЛ системата от файла е въведена в него.
@@ -42,11 +40,25 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
   --worksheet БРОЙ          без прозорец записва работен лист в PDF: БРОЙ системи
                             (от 1 до 100), номерирани, с място за решаване под всяка
-                            и с отговорите на последните страници
+                            и с отговорите след тях
     --kind ВИД              integers (цели отговори, ако не е дадено), fractions (дробни),
-                            none (без решение) или infinite (безброй решения)
+                            none (без решение), infinite (безброй решения) или mixed
+                            (смесени: по една десета без решение и с безброй решения,
+                            една пета с дробни, другите с цели)
+    --mix БРОЕВЕ            броевете на смесения лист, например
+                            integers=6,fractions=2,none=1,infinite=1 (сборът е БРОЙ)
+    --level НИВО            easy (коефициенти до 5, |D| до 30, другите детерминанти
+                            до 100), medium (до 9, 100 и 500; ако не е дадено) или
+                            hard (без граници на детерминантите)
+    --versions К            от 1 до 4 варианта (Вариант А, Б, В, Г), без обща система
+    --key ФАЙЛ              отговорите в отделен PDF файл; листът е само със системите
+    --method МЕТОД          редът под заглавието: cramer (ако не е дадено),
+                            substitution, elimination или gauss
+    --layout ИЗГЛЕД         normal (ако не е дадено) или compact (без място за решаване;
+                            при две неизвестни в две колони)
     --seed НОМЕР            номерът на листа, от 0 до 4294967295 (в долния край на всяка
-                            страница): същият номер дава същите системи; без него – нов
+                            страница): същият номер със същите вид, ниво, броеве и
+                            варианти дава същите системи; без него – нов, от 1 до 9999
     --title ЗАГЛАВИЕ        първият ред на листа; ако не е даден:
                             „{title}“
     --output ФАЙЛ           файлът, в който се записва листът
@@ -97,80 +109,20 @@ CommandLine Print(std::string text, int exit_code, bool is_error) {
   return command;
 }
 
-// A whole number of digits alone, within [low, high]; none for anything else.
-std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t low,
-                                         std::uint64_t high) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
-
-// What follows --worksheet: the count first, then its options, each "--name value" or
-// "--name=value", in any order; --output among them. `usage` and `see_help` frame an error.
+// What follows --worksheet, read by ReadWorksheetArguments; `usage` and `see_help` frame an error.
 CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::string& usage,
                           const std::string& see_help) {
-  const auto refuse = [&](const std::string& what) {
-    return Print(usage + what + see_help, 2, true);
-  };
-  const std::string range = "от 1 до " + std::to_string(kMaxWorksheetSystems);
-  if (rest.empty() || rest.front().starts_with("-")) {
-    return refuse("--worksheet иска брой системи, " + range);
+  auto read = ReadWorksheetArguments(rest);
+  if (const std::string* error = std::get_if<std::string>(&read)) {
+    return Print(usage + *error + see_help, 2, true);
   }
+  WorksheetArguments& arguments = std::get<WorksheetArguments>(read);
   CommandLine command;
   command.action = CommandLine::Action::kWorksheet;
-  command.worksheet.title = messages::kWorksheetDefaultTitle;
-  const std::optional<std::uint64_t> count =
-      WholeNumber(rest.front(), 1, static_cast<std::uint64_t>(kMaxWorksheetSystems));
-  if (!count) {
-    return refuse("броят системи е цяло число " + range + ", а е даден " + Quoted(rest.front()));
-  }
-  command.worksheet.count = static_cast<int>(*count);
-  std::set<std::string> given;
-  for (std::size_t k = 1; k < rest.size(); ++k) {
-    std::string name = rest[k];
-    std::optional<std::string> value;
-    if (const std::size_t equals = name.find('=');
-        name.starts_with("--") && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-    }
-    if (name != "--kind" && name != "--seed" && name != "--title" && name != "--output") {
-      if (name.starts_with("-")) return refuse("непозната опция " + Quoted(name));
-      return refuse("неочакван аргумент " + Quoted(name));
-    }
-    if (!given.insert(name).second) {
-      return refuse("опцията " + Quoted(name) + " е дадена повече от веднъж");
-    }
-    if (!value) {
-      if (k + 1 == rest.size()) return refuse("опцията " + Quoted(name) + " иска стойност");
-      value = rest[++k];
-    }
-    if (name == "--kind") {
-      const std::optional<ExerciseKind> kind = KindNamed(*value);
-      if (!kind) {
-        return refuse("непознат вид задачи " + Quoted(*value) + ": видовете са " + KindNames());
-      }
-      command.worksheet.kind = *kind;
-    } else if (name == "--seed") {
-      const std::optional<std::uint64_t> seed = WholeNumber(*value, 0, UINT32_MAX);
-      if (!seed) {
-        return refuse("номерът на листа (--seed) е цяло число от 0 до " +
-                      std::to_string(UINT32_MAX) + ", а е даден " + Quoted(*value));
-      }
-      command.worksheet.seed = static_cast<std::uint32_t>(*seed);
-      command.seed_given = true;
-    } else if (name == "--title") {
-      command.worksheet.title = *value;
-    } else {
-      if (value->empty()) return refuse("опцията „--output“ иска име на файл");
-      command.output = *value;
-    }
-  }
-  if (!given.contains("--output"))
-    return refuse("--worksheet иска --output ФАЙЛ, където да запише листа");
+  command.worksheet = std::move(arguments.request);
+  command.seed_given = arguments.seed_given;
+  command.output = std::move(arguments.output);
+  command.key = std::move(arguments.key);
   return command;
 }
 

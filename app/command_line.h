@@ -25,10 +25,11 @@ struct CommandLine {
   // The file whose system the window opens with, or that --solve reads ("-": standard input).
   std::string file;
   bool exact = false;  // --solve --exact: the exact answer
-  // --worksheet COUNT: the count, --kind, --seed and --title (n is the program's); --output.
+  // --worksheet COUNT and its options (see ReadWorksheetArguments; n is the program's).
   WorksheetRequest worksheet;
-  bool seed_given = false;  // without --seed, a fresh one
+  bool seed_given = false;  // without --seed, a new number
   std::string output;
+  std::string key;  // --key: the keys' own file
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <string>
+#include <utility>
 
 #include "core/text/write/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
+#include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
@@ -154,11 +156,11 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
   return ToUtf8(path);
 }
 
-FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  const FileBytes read = ReadFileBytes(std::string(path), limit, FileKinds::kRegularOnly);
+DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
+  FileBytes read = ReadFileBytes(std::string(path), limit, FileKinds::kRegularOnly);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
   Remember(ToQString(path));
-  return {read.bytes, FileProblem::kNone};
+  return {std::move(read.bytes), FileProblem::kNone};
 }
 
 FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view text) {
@@ -181,8 +183,15 @@ std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQu
   return WorksheetDialog(form_.Window(), question);
 }
 
-FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
-  return WriteWorksheetPdf(sheet, ToQString(path));
+FileProblem QtFormServices::WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                                           std::string_view path) {
+  return WriteWorksheetPdf(versions, path);
+}
+
+void QtFormServices::ShowWrittenFile(std::string_view text, std::string_view title,
+                                     std::string_view open, std::string_view path) {
+  WrittenFileDialog(form_.Window(), ToQString(title), ToQString(text), ToQString(open),
+                    ToQString(path));
 }
 
 }  // namespace solver::runtime

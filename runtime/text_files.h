@@ -3,26 +3,10 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
-#include <cstddef>
-#include <string>
 
-#include "core/window/form_services.h"
+#include "core/text/read/file_problem.h"
 
 namespace solver::runtime {
-
-// Which files a read takes: any that gives bytes, a pipe too (the command line's --solve, which
-// reads "<(...)"), or only a regular file (the window, which a pipe without a writer, or a
-// terminal, would hold up for good).
-enum class FileKinds { kAny, kRegularOnly };
-
-// A file's first `limit` bytes, or why it cannot be read (and no bytes). The path is the system's
-// name as given, in whatever bytes it has (an old archive's CP1251 name too). Needs no
-// QApplication: the command line reads files before there is any.
-struct FileBytes {
-  std::string bytes;
-  FileProblem problem = FileProblem::kNone;
-};
-FileBytes ReadFileBytes(const std::string& path, std::size_t limit, FileKinds kinds);
 
 // Writes the bytes whole or not at all, through ReplacingFile: a temporary file beside the target,
 // renamed over it once written; on a failure the temporary goes and a file that was there keeps

@@ -12,7 +12,7 @@ for program in trisolve bisolve working; do
     "$root/build/tools/screenshot" "$program" "$root/docs/$program.png"
   echo "docs/$program.png"
 done
-# Seed 7, as the README's example command writes it.
+# Seed 7, as the manual's example command writes it.
 sheet=$(mktemp -d)
 trap 'rm -rf "$sheet"' EXIT
 "$root/build/trisolve/trisolve" --worksheet 10 --seed 7 --output "$sheet/лист.pdf"
