@@ -413,12 +413,19 @@ TEST_P(ActionsTest, WorksheetDialogRemakesASheetAndAsksBeforeReplacing) {
   EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 }
 
-// The home folder, for the time of a test, in a folder of its own with a documents folder.
+// The home folder, for the time of a test: a folder of its own with a documents folder, or none
+// at all (HOME unset, as some service managers start a program).
 class OwnHome {
  public:
-  OwnHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    QDir(folder_.path()).mkdir("Documents");
-    qputenv("HOME", folder_.path().toLocal8Bit());
+  enum class Kind { kFolder, kNone };
+  explicit OwnHome(Kind kind = Kind::kFolder)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    if (kind == Kind::kFolder) {
+      QDir(folder_.path()).mkdir("Documents");
+      qputenv("HOME", folder_.path().toLocal8Bit());
+    } else {
+      qunsetenv("HOME");
+    }
     qunsetenv("XDG_CONFIG_HOME");
   }
   ~OwnHome() {
@@ -504,29 +511,10 @@ TEST_P(ActionsTest, WorksheetGoesWhereTheDialogSaysItGoes) {
   EXPECT_GT(QFileInfo(chosen).size(), 0);
 }
 
-// No home, for the time of a test: HOME unset, as some service managers start a program.
-class NoHome {
- public:
-  NoHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qunsetenv("HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-  }
-  ~NoHome() {
-    qputenv("HOME", home_);
-    if (!config_.isEmpty()) qputenv("XDG_CONFIG_HOME", config_);
-  }
-  NoHome(const NoHome&) = delete;
-  NoHome& operator=(const NoHome&) = delete;
-
- private:
-  QByteArray home_;
-  QByteArray config_;
-};
-
 // Without a home the dialog offers no file in the root folder, which Qt gives for the home: the
 // field is empty, and OK waits for a whole path, as a bare name would have no folder to go in.
 TEST_P(ActionsTest, WithoutAHomeTheWorksheetHasNoDefaultFile) {
-  const NoHome no_home;
+  const OwnHome no_home(OwnHome::Kind::kNone);
   QStringList seen;
   script_.Answer([&](QDialog* dialog) {
     auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
