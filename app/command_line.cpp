@@ -20,8 +20,10 @@ namespace {
 // in for the program; every example is one the program reads.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
          {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
+         {name} --working [--method МЕТОД] [--computed] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
          {name} --worksheet БРОЙ [--kind ВИД] [--level НИВО] [--versions К] [--seed НОМЕР]
                   [--title ЗАГЛАВИЕ] [--key ФАЙЛ] --output ФАЙЛ
+         {name} --picture КАРТИНКА [--size ШxВ] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
 с ФАЙЛ системата от файла е въведена в него.
@@ -38,6 +40,10 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
   --solve ФАЙЛ              решава системата от файла (текст, както го записва
                             „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
+  --working [...]           извежда хода на решението на системата, дадена както на --solve
+    --method МЕТОД          cramer (правилото на Крамер, ако не е даден), substitution
+                            (заместване), elimination (събиране) или gauss (метод на Гаус)
+    --computed              след хода по правилото на Крамер и как го пресмята програмата
   --worksheet БРОЙ          без прозорец записва работен лист в PDF: БРОЙ системи
                             (от 1 до 100), номерирани, с място за решаване под всяка
                             и с отговорите след тях
@@ -62,6 +68,10 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
     --title ЗАГЛАВИЕ        първият ред на листа; ако не е даден:
                             „{title}“
     --output ФАЙЛ           файлът, в който се записва листът
+  --picture КАРТИНКА [...]  без прозорец записва картинката на системата (правите или
+                            равнините и общите им точки) във файла КАРТИНКА: SVG или PNG
+                            според окончанието; системата е дадена както на --solve
+    --size ШxВ              размерът в точки, от 100 до 10000 всеки; ако не е даден: 800x600
   -h, --help                тази помощ
   --version                 версията
   -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
@@ -70,6 +80,8 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
 Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.
 Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.
 С --worksheet: 0 при записан лист, 1 когато файлът не може да се запише, 2 при грешна опция.
+С --picture: 0 при записана картинка, 1 при грешка във входа или когато файлът не може да се
+запише, 2 при грешна опция.
 )";
 
 std::string Fill(std::string text, std::string_view key, std::string_view value) {
@@ -126,11 +138,43 @@ CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::strin
   return command;
 }
 
+// The options that lead what follows --working, "--method NAME" (or "--method=NAME") and
+// "--computed", taken off `rest`; a usage error's words, or none.
+std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
+                                              CommandLine& command) {
+  WorkingRequest request;
+  while (!rest.empty()) {
+    std::string name = rest.front();
+    std::optional<std::string> value;
+    if (name.starts_with("--method=")) {
+      value = name.substr(std::string_view("--method=").size());
+      name = "--method";
+    }
+    if (name == "--computed") {
+      request.computed = true;
+    } else if (name == "--method") {
+      if (!value) {
+        if (rest.size() < 2) return "опцията „--method“ иска стойност";
+        rest.erase(rest.begin());
+        value = rest.front();
+      }
+      const std::optional<WorkingMethod> method = MethodNamed(*value);
+      if (!method) return "непознат метод " + Quoted(*value) + ": методите са " + MethodNames();
+      request.method = *method;
+    } else {
+      break;
+    }
+    rest.erase(rest.begin());
+  }
+  command.working = request;
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
   const runtime::QtCommandLine read =
-      runtime::ReadQtCommandLine(arguments, {"--solve", "--worksheet"});
+      runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet", "--picture"});
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
   if (!read.unknown.empty()) {
@@ -156,19 +200,23 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   if (read.stop == "--worksheet") return ReadWorksheet(read.rest, usage, see_help);
+  if (read.stop == "--picture") return ReadPictureArguments(read.rest, program);
   CommandLine command;
   command.display = read.display;
   if (!read.positional.empty()) command.file = read.positional.front();
   if (read.stopped) {
     // --exact is the one option after --solve; every other argument is an entry as typed.
     std::vector<std::string> rest = read.rest;
-    if (!rest.empty() && rest.front() == "--exact") {
+    if (read.stop == "--working") {
+      const std::optional<std::string> refusal = ReadWorkingOptions(rest, command);
+      if (refusal) return Print(usage + *refusal + see_help, 2, true);
+    } else if (!rest.empty() && rest.front() == "--exact") {
       command.exact = true;
       rest.erase(rest.begin());
     }
     switch (SolveArgumentsOf(rest.size(), program.n)) {
       case SolveArguments::kWrongCount:
-        return Print(usage + "--solve иска " + std::to_string(program.n * (program.n + 1)) +
+        return Print(usage + read.stop + " иска " + std::to_string(program.n * (program.n + 1)) +
                          " коефициента, ред по ред, или " + std::to_string(program.n) +
                          " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
                      2, true);

@@ -38,12 +38,14 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
     : runtime_(form),
       solver_window_(runtime_.services(), runtime_.accessibility(), layout),
-      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_) {
+      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_),
+      picture_(runtime_, solver_window_) {
   runtime_.OnClick(layout.enter_button, [this] { solver_window_.EnterCoefficients(); });
   runtime_.OnClick(layout.solve_button, [this] { solver_window_.SolveSystem(); });
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
   runtime_.OnClick(layout.close_button, [this] { solver_window_.CloseWindow(); });
   BindFurtherActions(layout);
+  runtime_.AfterEachOperation([this] { picture_.Follow(); });
   // While a prompt asks for an entry, the coefficients' frame and the index labels (a 2 3 =)
   // say which one: the prompt opens below them.
   runtime_.KeepPromptsClearOf(
@@ -140,6 +142,7 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
                StandardShortcut::kOpen},
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
                StandardShortcut::kSave},
+      picture_.Item(),
       HistoryItem(true),
       HistoryItem(false),
   });

@@ -20,6 +20,7 @@ struct FileBytes {
   std::string bytes;
   FileProblem problem = FileProblem::kNone;
 };
-FileBytes ReadFileBytes(const std::string& path, std::size_t limit, FileKinds kinds);
+FileBytes ReadFileBytes(const std::string& path, std::size_t limit,
+                        FileKinds kinds = FileKinds::kAny);
 
 }  // namespace solver::runtime

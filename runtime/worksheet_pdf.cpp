@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/offscreen_application.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 
@@ -264,15 +265,6 @@ class SheetPainter {
   double y_ = 0;
 };
 
-// What Qt says while its offscreen platform starts (that no runtime folder is set, say) is nothing
-// a command line's user can act on: it is dropped. A fatal message still goes out, before Qt
-// ends the program.
-QtMessageHandler quieted = nullptr;
-
-void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg && quieted != nullptr) quieted(type, context, message);
-}
-
 }  // namespace
 
 FileProblem WriteWorksheetPdf(const std::vector<WorksheetContent>& versions, std::string_view path,
@@ -309,16 +301,7 @@ FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view pa
 WorksheetFilesProblem WriteWorksheetFilesWithoutDisplay(
     const std::vector<WorksheetContent>& versions, std::string_view sheet_path,
     std::string_view key_path, std::string_view program) {
-  // The platform named on Qt's own command line goes before QT_QPA_PLATFORM; the program's name
-  // comes first, for what is said on standard error.
-  std::string name(program);
-  char option[] = "-platform";
-  char platform[] = "offscreen";
-  char* argv[] = {name.data(), option, platform, nullptr};
-  int argc = 3;
-  quieted = qInstallMessageHandler(DropStartMessage);
-  QGuiApplication application(argc, argv);
-  qInstallMessageHandler(quieted);
+  const OffscreenApplication application(program);
   if (!key_path.empty()) {
     const FileProblem problem = WriteWorksheetPdf(versions, key_path, WorksheetParts::kKeys);
     if (problem != FileProblem::kNone) return {problem, std::string(key_path)};

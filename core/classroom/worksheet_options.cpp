@@ -5,26 +5,6 @@
 
 namespace solver {
 
-std::string_view MethodName(WorksheetMethod method) {
-  switch (method) {
-    case WorksheetMethod::kCramer:
-      return "cramer";
-    case WorksheetMethod::kSubstitution:
-      return "substitution";
-    case WorksheetMethod::kElimination:
-      return "elimination";
-    case WorksheetMethod::kGauss:
-      return "gauss";
-  }
-  return {};
-}
-
-std::optional<WorksheetMethod> MethodNamed(std::string_view name) {
-  return ChoiceNamed(kWorksheetMethods, MethodName, name);
-}
-
-std::string MethodNames() { return ChoiceNames(kWorksheetMethods, MethodName); }
-
 std::string_view MethodInstruction(WorksheetMethod method) {
   switch (method) {
     case WorksheetMethod::kCramer:

@@ -5,18 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/working/method_working.h"
+
 namespace solver {
 
-// The method the sheet's instruction line asks for.
-enum class WorksheetMethod { kCramer, kSubstitution, kElimination, kGauss };
-inline constexpr std::array<WorksheetMethod, 4> kWorksheetMethods = {
-    WorksheetMethod::kCramer, WorksheetMethod::kSubstitution, WorksheetMethod::kElimination,
-    WorksheetMethod::kGauss};
-
-// "cramer", "substitution", "elimination", "gauss".
-std::string_view MethodName(WorksheetMethod method);
-std::optional<WorksheetMethod> MethodNamed(std::string_view name);
-std::string MethodNames();
+// The method the sheet's instruction line asks for: one of those whose working the window and
+// --working show, named as they are (MethodName, MethodNamed, MethodNames).
+using WorksheetMethod = WorkingMethod;
+inline constexpr const std::array<WorksheetMethod, 4>& kWorksheetMethods = kWorkingMethods;
 // "Решете системите по правилото на Крамер."
 std::string_view MethodInstruction(WorksheetMethod method);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/classroom/worksheet_content.h"
+#include "core/picture/system_picture.h"
 #include "core/text/read/file_problem.h"
 
 namespace solver {
@@ -79,10 +80,31 @@ class DocumentServices {
   };
   virtual void ShowText(std::string_view title, std::string_view text,
                         const std::vector<TextButton>& buttons) = 0;
+  // The same window with a list of choices at its top and two buttons before `buttons` that step
+  // through its text; each change (a choice, a step, the whole text) gives the sentence that a
+  // screen reader says of it, and the window then shows `text()` anew.
+  struct TextPages {
+    std::string_view list_label;
+    std::vector<std::string_view> choices;
+    std::size_t chosen = 0;
+    std::function<std::string(std::size_t)> choose;
+    std::string_view next_caption;
+    std::function<std::string()> next;
+    std::string_view all_caption;
+    std::function<std::string()> all;
+    std::function<std::string()> text;
+  };
+  virtual void ShowTextPages(std::string_view title, const TextPages& pages,
+                             const std::vector<TextButton>& buttons) = 0;
   // The text as a PDF (numbered A4 pages, a fixed-pitch face with Cyrillic, `title` in its
   // properties), written whole or not at all, as DesktopServices::WriteFile writes.
   virtual FileProblem WritePdf(std::string_view path, std::string_view title,
                                std::string_view text) = 0;
+  // The working as a PDF: its text as WritePdf writes it, then the system's picture on a page of
+  // its own (a picture that is not drawn says why in its words).
+  virtual FileProblem WriteWorkingPdf(std::string_view path, std::string_view title,
+                                      std::string_view text,
+                                      const picture::SystemPicture& picture) = 0;
   // The worksheet's dialog, modal; what it was answered with, or none when cancelled.
   virtual std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) = 0;
   // Writes the sheet's versions, each followed by its key, as a PDF file at `path`, as WritePdf

@@ -5,6 +5,7 @@
 
 #include "core/classroom/sheet_texts.h"
 #include "core/classroom/worksheet.h"
+#include "core/picture/system_picture.h"
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
@@ -13,9 +14,11 @@
 #include "core/text/read/system_reader.h"
 #include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"
-#include "core/text/working/working_text.h"
+#include "core/text/working/method_wording.h"
+#include "core/text/working/method_working.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/system_writer.h"
+#include "core/window/working_view.h"
 #include "core/window/worksheet_choices.h"
 
 namespace solver {
@@ -126,21 +129,42 @@ void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  const std::string text =
-      last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
-           : WorkingText(window_.store(), nullptr, nullptr);
-  documents_.ShowText(messages::kWorkingTitle, text,
-                      {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
+  const auto working = [this, &last](WorkingMethod method) {
+    return last ? MethodWorkingText(method, last->store, &last->trace,
+                                    last->exact ? &*last->exact : nullptr)
+                : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+  };
+  WorkingView view(working_method_, working);
+  DocumentServices::TextPages pages;
+  pages.list_label = method_wording::kMethodListLabel;
+  for (WorkingMethod method : kWorkingMethods) pages.choices.push_back(MethodCaption(method));
+  pages.chosen = static_cast<std::size_t>(working_method_);
+  // The method chosen is kept for the next time the window opens, until the program ends.
+  pages.choose = [this, &view](std::size_t choice) {
+    const std::string sentence = view.Choose(kWorkingMethods.at(choice));
+    working_method_ = view.method();
+    return sentence;
+  };
+  pages.next_caption = method_wording::kNextStepButton;
+  pages.next = [&view] { return view.NextStep(); };
+  pages.all_caption = method_wording::kShowAllButton;
+  pages.all = [&view] { return view.ShowAll(); };
+  pages.text = [&view] { return view.Text(); };
+  const CoefficientStore& entries = last ? last->store : window_.store();
+  const auto save = [this, &view, &entries] { SaveWorkingPdf(view.WholeText(), entries); };
+  documents_.ShowTextPages(messages::kWorkingTitle, pages, {{messages::kPdfButton, save}});
 }
 
 // The PDF goes where the file dialog says; it is the working's, not the system's file, so the
 // next save of the system is not pointed at it.
-void WindowActions::SaveWorkingPdf(const std::string& text) {
+void WindowActions::SaveWorkingPdf(const std::string& text, const CoefficientStore& entries) {
   const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
       messages::kSuggestedPdfFile);
   if (!path) return;
-  const FileProblem problem = documents_.WritePdf(*path, messages::kWorkingTitle, text);
+  // The picture of the system the working speaks of, after it.
+  const FileProblem problem = documents_.WriteWorkingPdf(*path, messages::kWorkingTitle, text,
+                                                         picture::PictureOrWhyNot(entries));
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }

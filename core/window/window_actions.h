@@ -8,6 +8,7 @@
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
 #include "core/classroom/exercise_level.h"
+#include "core/text/working/method_working.h"
 #include "core/window/desktop_services.h"
 #include "core/window/document_services.h"
 #include "core/window/solver_window.h"
@@ -45,8 +46,10 @@ class WindowActions {
   // write says so, and a file that was there keeps its old text. The dialog suggests the file last
   // opened or saved.
   void SaveSystem();
-  // How the last solve went, in a window that can save it as a PDF.
+  // How the last solve went, in a window that can save it as a PDF: by the method chosen at its
+  // top (kept until the program ends), whole or a step at a time.
   void ShowWorking();
+  WorkingMethod working_method() const { return working_method_; }
   // The entries as before the last change, or after the change last undone.
   void Undo();
   void Redo();
@@ -76,7 +79,7 @@ class WindowActions {
 
  private:
   std::string CopiedText() const;
-  void SaveWorkingPdf(const std::string& text);
+  void SaveWorkingPdf(const std::string& text, const CoefficientStore& entries);
 
   WindowServices& services_;
   DesktopServices& desktop_;
@@ -90,6 +93,7 @@ class WindowActions {
   bool mixed_exercises_ = false;
   ExerciseLevel exercise_level_ = kDefaultExerciseLevel;
   WorksheetChoice worksheet_;
+  WorkingMethod working_method_ = WorkingMethod::kCramer;
 };
 
 }  // namespace solver

@@ -116,6 +116,12 @@ class FakeServices : public WindowServices,
     }
   }
 
+  // Recorded as the window of text it opens as; a test that steps through it scripts its own.
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override {
+    ShowText(title, pages.text(), buttons);
+  }
+
   std::optional<std::string> ChooseFileToOpen(
       std::string_view title, const std::vector<std::string_view>& filters) override {
     return Chosen(title, filters, std::nullopt);
@@ -140,6 +146,18 @@ class FakeServices : public WindowServices,
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override {
     const auto keep = [&] { pdfs[std::string(path)] = {std::string(title), std::string(text)}; };
+    return Written(path, keep);
+  }
+  // The working's PDF is kept as WritePdf keeps one, its picture by what it says.
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override {
+    const auto keep = [&] {
+      pdfs[std::string(path)] = {std::string(title), std::string(text)};
+      pdf_pictures[std::string(path)] = picture.lines ? picture.lines->sentences
+                                        : picture.planes
+                                            ? picture.planes->sentences
+                                            : std::vector<std::string>{picture.not_drawn};
+    };
     return Written(path, keep);
   }
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
@@ -247,6 +265,7 @@ class FakeServices : public WindowServices,
   // cannot be read or written, with why.
   std::map<std::string, std::string> files;
   std::map<std::string, Shown> pdfs;
+  std::map<std::string, std::vector<std::string>> pdf_pictures;
   std::map<std::string, FileProblem> read_problems;
   std::map<std::string, FileProblem> write_problems;
 
