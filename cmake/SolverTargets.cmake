@@ -13,6 +13,8 @@ function(solver_add_program name)
   add_library(${name}_form STATIC ${name}_form.cpp)
   target_link_libraries(${name}_form PUBLIC solver_form core_window)
   solver_target_warnings(${name}_form)
+  # The table is data on the Qt-free form description: nothing for Qt's moc.
+  set_target_properties(${name}_form PROPERTIES AUTOMOC OFF)
 
   qt_add_executable(${name} WIN32 MACOSX_BUNDLE main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form solver_app)
