@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +29,38 @@ struct ProcessResult {
   int exit_code = -1;
   std::string out;
   std::string err;
+};
+
+// The folder of the test that runs, made on its first use in the temporary folder and removed,
+// with all that the test and its programs wrote there, when the test ends; ctest runs the tests
+// of this file side by side, and none leaves a file behind.
+class TestFolder : public ::testing::EmptyTestEventListener {
+ public:
+  static const std::string& Path() {
+    static TestFolder* const folder = [] {
+      auto* listener = new TestFolder;  // owned by the listeners from here on
+      ::testing::UnitTest::GetInstance()->listeners().Append(listener);
+      return listener;
+    }();
+    if (folder->path_.empty()) {
+      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::string made =
+          (std::filesystem::path(::testing::TempDir()) / (name + "_XXXXXX")).string();
+      if (mkdtemp(made.data()) == nullptr) ADD_FAILURE() << "no folder " << made;
+      folder->path_ = made;
+    }
+    return folder->path_;
+  }
+
+ private:
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    path_.clear();
+  }
+
+  std::string path_;
 };
 
 std::string Slurp(const std::string& path) {
@@ -51,11 +84,9 @@ const std::string kClosed = "&-";
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input = "", const std::string& environment = "",
                          const std::string& output = "", const std::string& input_from = "") {
-  // ctest runs the tests of this file side by side: each run has files of its own.
+  // Each run of a test has files of its own.
   static int runs = 0;
-  const std::string base = ::testing::TempDir() + "/" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                           std::to_string(getpid()) + "_" + std::to_string(++runs);
+  const std::string base = TestFolder::Path() + "/run" + std::to_string(++runs);
   std::ofstream(base + ".in") << input;
   std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " + Quote(program);
@@ -153,7 +184,7 @@ TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
 
 // A standard input that cannot be read is no empty system: it says so.
 TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
-  for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
+  for (const std::string& input_from : {TestFolder::Path(), kClosed}) {
     SCOPED_TRACE(input_from);
     const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--solve"}, "", "", "", input_from);
     EXPECT_EQ(run.exit_code, 1);
@@ -256,8 +287,8 @@ TEST(ProgramTest, SolveReadsStandardInputAndReportsFailures) {
 // --solve FILE reads the file as the window's Open does: its answer, or the refusal naming the
 // file; "-" is standard input.
 TEST(ProgramTest, SolveReadsAFile) {
-  const std::string folder = ::testing::TempDir() + "/solve_file_" + std::to_string(getpid());
-  std::system(("mkdir -p " + Quote(folder)).c_str());
+  const std::string folder = TestFolder::Path() + "/solve_file";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
   const std::string system = folder + "/система 1.txt";
   std::ofstream(system) << "\xEF\xBB\xBFx + y + z = 6\r\n2x - y + z = 3\r\nx + 2y - z = 2,5\r\n\n"
                            "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\n"
@@ -300,8 +331,7 @@ TEST(ProgramTest, SolveReadsAFile) {
        "",
        1,
        "",
-       "Файлът „solve_file_" + std::to_string(getpid()) +
-           "“ не може да се отвори: това име е на папка.\n"},
+       "Файлът „solve_file“ не може да се отвори: това име е на папка.\n"},
       {SOLVER_TRISOLVE,
        {"--solve", folder + "/две.txt"},
        "",
@@ -425,7 +455,7 @@ std::string PdfText(const std::string& path) {
 // writes the sheet, says nothing and exits 0. The same seed gives the same sheet; without one, a
 // fresh one is in the footer.
 TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
-  const std::string base = ::testing::TempDir() + "/лист_" + std::to_string(getpid());
+  const std::string base = TestFolder::Path() + "/лист";
   const ProcessResult run = RunProgram(
       SOLVER_TRISOLVE,
       {"--worksheet", "20", "--seed", "7", "--kind", "integers", "--output", base + "1.pdf"});
@@ -482,8 +512,7 @@ TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string path =
-        ::testing::TempDir() + "/шрифт_" + std::to_string(getpid()) + "_" + c.name + ".pdf";
+    const std::string path = TestFolder::Path() + "/шрифт_" + c.name + ".pdf";
     const ProcessResult run =
         RunProgram(SOLVER_TRISOLVE, {"--worksheet", "4", "--output", path}, "", c.fonts);
     EXPECT_EQ(run.exit_code, 0);
@@ -495,10 +524,10 @@ TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
 // says so in one line, as the window's box does: the whole path, and why; then exits 1.
 TEST(ProgramTest, WorksheetErrorsSayWhy) {
-  const std::string path = ::testing::TempDir() + "/лист_" + std::to_string(getpid()) + ".pdf";
+  const std::string path = TestFolder::Path() + "/лист.pdf";
   const std::string long_path =
       "/няма/Документи/Математика/Девети клас/Правило на Крамер/\x1B[31mлист.pdf";
-  const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
+  const std::string pipe = TestFolder::Path() + "/тръба";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const struct {
     std::vector<std::string> arguments;
@@ -525,9 +554,9 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
       {{"--worksheet", "5", "--output", pipe},
        1,
        "Работният лист не може да се запише в „" + pipe + "“: това не е обикновен файл.\n"},
-      {{"--worksheet", "5", "--output", ::testing::TempDir()},
+      {{"--worksheet", "5", "--output", TestFolder::Path()},
        1,
-       "Работният лист не може да се запише в „" + ::testing::TempDir() +
+       "Работният лист не може да се запише в „" + TestFolder::Path() +
            "“: това име е на папка.\n"},
       // The whole path, however long, its control characters shown and none sent.
       {{"--worksheet", "5", "--output", long_path},
