@@ -20,10 +20,10 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
-#include "core/text/look_alikes.h"
-#include "core/text/system_reader.h"
-#include "core/text/system_writer.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/system_reader.h"
 #include "core/text/utf8.h"
+#include "core/text/write/system_writer.h"
 #include "fuzz/entry_texts.h"
 #include "fuzz/written_forms.h"
 

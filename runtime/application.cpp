@@ -1,14 +1,15 @@
 #include "runtime/application.h"
 
-#include <QImage>
-#include <QPixmap>
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "runtime/fonts.h"
 #include "runtime/form_window.h"
 #include "runtime/held_start.h"
-#include "runtime/window_icon_pixels.h"
+#include "runtime/program_icon.h"
 
 namespace solver::runtime {
 
@@ -42,20 +43,29 @@ int Application::Exec() {
   return QApplication::exec();
 }
 
-void PrepareApplication() {
-  InstallFontSubstitutions();
-  FormWindow::InstallAccessibility();
+namespace {
+
+// Qt's own texts (the file dialogs, the context menus of a text field and of the working, the
+// names of keys) in the window's language, whatever the desktop's: Qt's Bulgarian catalogue, where
+// qt6-translations-l10n put it; without it they stay in Qt's English. Only qtbase's: the widgets
+// take every text of theirs from it, and qt_bg would open the other modules' catalogues too. The
+// buttons of the program's dialogs keep their own texts, which they set themselves.
+void InstallQtTranslation() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_bg"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
 }
 
-// From pixels compiled in rather than from the PNGs: reading those would load Qt's image-format
-// plugins, and the libraries behind them, for the rest of the program's life.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const WindowIconPixels& picture : kWindowIconPixels) {
-    icon.addPixmap(QPixmap::fromImage(QImage(picture.rgba, picture.size, picture.size,
-                                             picture.size * 4, QImage::Format_RGBA8888)));
-  }
-  return icon;
+}  // namespace
+
+void PrepareApplication() {
+  InstallQtTranslation();
+  InstallFontSubstitutions();
+  FormWindow::InstallAccessibility();
 }
 
 }  // namespace solver::runtime

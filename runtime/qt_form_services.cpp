@@ -7,13 +7,17 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <string>
+#include <utility>
 
-#include "core/text/failure_report.h"
+#include "core/text/write/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
+#include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
+#include "runtime/picture_files.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
+#include "runtime/text_pages_dialog.h"
 #include "runtime/worksheet_dialog.h"
 #include "runtime/worksheet_pdf.h"
 
@@ -126,6 +130,34 @@ void QtFormServices::ShowText(std::string_view title, std::string_view text,
   TextDialog(DialogParent(), ToQString(title), ToQString(text), dialog_buttons);
 }
 
+void QtFormServices::ShowTextPages(std::string_view title, const TextPages& pages,
+                                   const std::vector<TextButton>& buttons) {
+  std::vector<DialogButton> dialog_buttons;
+  for (const TextButton& button : buttons) {
+    dialog_buttons.emplace_back(ToQString(button.caption),
+                                [this, press = button.press] { RunHandler(*this, press); });
+  }
+  // Each change runs as a click does; what it says is said only where it ran to its end.
+  const auto said = [this](const std::function<std::string()>& change) {
+    std::string sentence;
+    RunHandler(*this, [&] { sentence = change(); });
+    return ToQString(sentence);
+  };
+  TextPagesContent content;
+  content.list_label = ToQString(pages.list_label);
+  for (std::string_view choice : pages.choices) content.choices.append(ToQString(choice));
+  content.chosen = static_cast<int>(pages.chosen);
+  content.choose = [&](int choice) {
+    return said([&] { return pages.choose(static_cast<std::size_t>(choice)); });
+  };
+  content.next_caption = ToQString(pages.next_caption);
+  content.next = [&] { return said(pages.next); };
+  content.all_caption = ToQString(pages.all_caption);
+  content.all = [&] { return said(pages.all); };
+  content.text = [&] { return ToQString(pages.text()); };
+  TextPagesDialog(DialogParent(), ToQString(title), content, dialog_buttons);
+}
+
 QWidget* QtFormServices::DialogParent() const {
   QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr ? modal : form_.Window();
@@ -154,12 +186,11 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
   return ToUtf8(path);
 }
 
-FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  const QString name = ToQString(path);
-  const FileBytes read = ReadFileBytes(name, limit);
+DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
+  FileBytes read = ReadFileBytes(std::string(path), limit);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
-  Remember(name);
-  return {read.bytes.toStdString(), FileProblem::kNone};
+  Remember(ToQString(path));
+  return {std::move(read.bytes), FileProblem::kNone};
 }
 
 FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view text) {
@@ -178,12 +209,28 @@ FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view tit
   return problem;
 }
 
+FileProblem QtFormServices::WriteWorkingPdf(std::string_view path, std::string_view title,
+                                            std::string_view text,
+                                            const picture::SystemPicture& picture) {
+  const QString name = ToQString(path);
+  const FileProblem problem = WriteWorkingPdfFile(name, ToQString(title), ToQString(text), picture);
+  if (problem == FileProblem::kNone) Remember(name);
+  return problem;
+}
+
 std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
   return WorksheetDialog(form_.Window(), question);
 }
 
-FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
-  return WriteWorksheetPdf(sheet, ToQString(path));
+FileProblem QtFormServices::WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                                           std::string_view path) {
+  return WriteWorksheetPdf(versions, path);
+}
+
+void QtFormServices::ShowWrittenFile(std::string_view text, std::string_view title,
+                                     std::string_view open, std::string_view path) {
+  WrittenFileDialog(form_.Window(), ToQString(title), ToQString(text), ToQString(open),
+                    ToQString(path));
 }
 
 }  // namespace solver::runtime

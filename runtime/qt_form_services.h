@@ -6,15 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "core/window/form_services.h"
+#include "core/window/accessibility_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
+#include "core/window/window_services.h"
 #include "runtime/announcer.h"
 #include "runtime/form_builder.h"
 
 namespace solver::runtime {
 
-// The services a program's operations use, on a built window: captions, the modal prompt and
-// message box, unloading, and the failure report.
-class QtFormServices final : public FormServices {
+// The services a program's operations use, on a built window, in each of their roles: the
+// window's own (captions, the modal prompts and message box, unloading, the failure report),
+// accessibility, the desktop's and the documents'.
+class QtFormServices final : public WindowServices,
+                             public AccessibilityServices,
+                             public DesktopServices,
+                             public DocumentServices {
  public:
   explicit QtFormServices(BuiltForm& form) : form_(form) {}
 
@@ -39,6 +46,8 @@ class QtFormServices final : public FormServices {
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text,
                 const std::vector<TextButton>& buttons) override;
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override;
 
   // The file dialogs open in the folder of the file last chosen, read or written, at first in
   // the current folder.
@@ -49,10 +58,15 @@ class QtFormServices final : public FormServices {
                                               std::string_view suggested) override;
   FileText ReadFile(std::string_view path, std::size_t limit) override;
   FileProblem WriteFile(std::string_view path, std::string_view text) override;
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override;
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override;
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override;
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override;
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }

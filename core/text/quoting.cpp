@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/text/look_alikes.h"
+#include "core/text/read/look_alikes.h"
 #include "core/text/utf8.h"
 
 namespace solver {

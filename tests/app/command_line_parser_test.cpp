@@ -19,6 +19,7 @@ CommandLine Read(std::vector<std::string> arguments) {
   return ReadCommandLine(arguments, kTrisolve);
 }
 
+// Qt's options that change what the window shows never reach Qt; -platform and -display do.
 TEST(CommandLineTest, HandsOnlyThePlatformAndTheDisplayToQt) {
   const CommandLine plain = Read({});
   EXPECT_EQ(plain.action, CommandLine::Action::kOpenWindow);
@@ -145,6 +146,31 @@ TEST(CommandLineTest, WorksheetTakesItsCountAndOptions) {
   EXPECT_FALSE(fresh.seed_given);
   EXPECT_EQ(fresh.worksheet.kind, ExerciseKind::kIntegers);
 
+  // The level, the kinds and their counts, the versions, the key's file, the method, the layout.
+  const CommandLine sheet =
+      Read({"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions=2", "--key",
+            "ответи.pdf", "--method", "gauss", "--layout", "compact", "--output", "a.pdf"});
+  ASSERT_EQ(sheet.action, CommandLine::Action::kWorksheet) << sheet.text;
+  EXPECT_TRUE(sheet.worksheet.mixed);
+  EXPECT_EQ(sheet.worksheet.mix, std::nullopt);
+  EXPECT_EQ(sheet.worksheet.level, ExerciseLevel::kEasy);
+  EXPECT_EQ(sheet.worksheet.versions, 2);
+  EXPECT_EQ(sheet.key, "ответи.pdf");
+  EXPECT_EQ(sheet.worksheet.method, WorksheetMethod::kGauss);
+  EXPECT_EQ(sheet.worksheet.layout, WorksheetLayout::kCompact);
+  EXPECT_EQ(fresh.worksheet.level, ExerciseLevel::kMedium);
+  EXPECT_EQ(fresh.worksheet.versions, 1);
+  EXPECT_EQ(fresh.worksheet.method, WorksheetMethod::kCramer);
+  EXPECT_EQ(fresh.worksheet.layout, WorksheetLayout::kNormal);
+  EXPECT_FALSE(fresh.worksheet.mixed);
+  EXPECT_EQ(fresh.key, "");
+  // --mix alone makes the sheet mixed.
+  const CommandLine mix = Read({"--worksheet", "10", "--mix",
+                                "integers=6,fractions=2,none=1,infinite=1", "--output", "a.pdf"});
+  ASSERT_EQ(mix.action, CommandLine::Action::kWorksheet) << mix.text;
+  EXPECT_TRUE(mix.worksheet.mixed);
+  EXPECT_EQ(mix.worksheet.mix, (KindCounts{6, 2, 1, 1}));
+
   // The count as its options are given, "--worksheet=COUNT".
   const CommandLine equals = Read({"--worksheet=5", "--output=a.pdf"});
   EXPECT_EQ(equals.action, CommandLine::Action::kWorksheet) << equals.text;
@@ -160,12 +186,39 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet"}, "trisolve: --worksheet иска брой системи, от 1 до 100; вижте"},
       {{"--worksheet", "--output", "a.pdf"}, "--worksheet иска брой системи, от 1 до 100"},
       {{"--worksheet", "0", "--output", "a.pdf"},
-       "броят системи е цяло число от 1 до 100, а е даден „0“"},
+       "броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“"},
       {{"--worksheet", "101", "--output", "a.pdf"}, "а е даден „101“"},
       {{"--worksheet", "+5", "--output", "a.pdf"}, "а е даден „+5“"},
       {{"--worksheet", "2,5", "--output", "a.pdf"}, "а е даден „2,5“"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", "a.pdf"},
-       "непознат вид задачи „decimals“: видовете са integers, fractions, none и infinite"},
+       "непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, infinite "
+       "и mixed"},
+      {{"--worksheet", "5", "--level", "tricky", "--output", "a.pdf"},
+       "непозната трудност (--level) „tricky“: трудностите са easy, medium и hard"},
+      {{"--worksheet", "5", "--versions", "5", "--output", "a.pdf"},
+       "броят варианти (--versions) е цяло число от 1 до 4, а е даден „5“"},
+      {{"--worksheet", "5", "--versions=0", "--output", "a.pdf"}, "а е даден „0“"},
+      {{"--worksheet", "5", "--method", "guess", "--output", "a.pdf"},
+       "непознат метод (--method) „guess“: методите са cramer, substitution, elimination и gauss"},
+      {{"--worksheet", "5", "--layout", "wide", "--output", "a.pdf"},
+       "непознато оформление (--layout) „wide“: оформленията са normal и compact"},
+      {{"--worksheet", "10", "--kind", "mixed", "--mix", "integers=6,fractions=2,none=1",
+        "--output", "a.pdf"},
+       "броевете в --mix „integers=6,fractions=2,none=1“ са общо 9, а листът е от 10 системи: "
+       "сборът трябва да е 10"},
+      {{"--worksheet", "10", "--mix", "integers=9,decimals=1", "--output", "a.pdf"},
+       "непознат вид задачи в --mix „decimals=1“: видовете са integers, fractions, none и "
+       "infinite"},
+      {{"--worksheet", "10", "--mix", "none=5,none=5", "--output", "a.pdf"},
+       "в --mix „none=5,none=5“ един вид е даден два пъти"},
+      {{"--worksheet", "10", "--mix", "integers:10", "--output", "a.pdf"},
+       "--mix иска видове с броя им, като „integers=6,fractions=2,none=1,infinite=1“, а е дадено "
+       "„integers:10“: видовете са integers, fractions, none и infinite, всеки най-много веднъж"},
+      {{"--worksheet", "10", "--kind", "none", "--mix", "none=10", "--output", "a.pdf"},
+       "--mix дава броевете на --kind mixed, а е дадено --kind „none“"},
+      {{"--worksheet", "5", "--key=", "--output", "a.pdf"}, "опцията „--key“ иска име на файл"},
+      {{"--worksheet", "5", "--key", "a.pdf", "--output", "a.pdf"},
+       "--key и --output са един и същ файл „a.pdf“"},
       {{"--worksheet", "5", "--seed", "-1", "--output", "a.pdf"},
        "номерът на листа (--seed) е цяло число от 0 до 4294967295, а е даден „-1“"},
       {{"--worksheet", "5", "--seed", "4294967296", "--output", "a.pdf"}, "„4294967296“"},
@@ -177,7 +230,7 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       // What the user typed is quoted as any argument is: a control character as its picture.
       {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
       {{"--worksheet", "5", "--kind", "\x1B[2J", "--output", "a.pdf"},
-       "непознат вид задачи „\u241B[2J“: видовете са"},
+       "непознат вид задачи (--kind) „\u241B[2J“: видовете са"},
       {{"--worksheet", "5", "--seed=7\x1B", "--output", "a.pdf"}, "а е даден „7\u241B“"},
       {{"--worksheet", "5", "--output", "a.pdf",
         "--pag\x1B"

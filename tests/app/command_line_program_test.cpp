@@ -17,9 +17,9 @@
 
 #include "core/classroom/worksheet.h"
 #include "core/solver/failure.h"
-#include "core/text/failure_report.h"
-#include "core/text/system_reader.h"
-#include "core/text/system_writer.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/failure_report.h"
+#include "core/text/write/system_writer.h"
 #include "tests/support/pdf_tools.h"
 
 namespace solver {
@@ -464,10 +464,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_EQ(run.err, "");
   const std::string text = PdfText(base + "1.pdf");
   // The first and the last of the 20 systems of sheet 7, and their keys, worked out by hand.
-  for (const char* line : {"1. −x − 2y − 6z = −48", " 7y + z = 54", " −2x − 9y + 5z = −46",
-                           "20. x − 4y − 2z = −1", " 2x − 9y + 5z = 16", " 4x + 9y − 5z = 2",
-                           "1. D = −124; Dx = −496; Dy = −868; Dz = −620", " x = 4; y = 7; z = 5",
-                           "20. D = −228; Dx = −684; Dy = 0; Dz = −456", " x = 3; y = 0; z = 2"}) {
+  for (const char* line :
+       {"1. 8y − 6z = 2", " 6x + 3y − z = −45", " 8x + y + 2z = −64", "20. 2x + 6y + z = 37",
+        " x + 6y + 5z = 11", " −3x − 4y − 3z = −5", "1. D = −52; Dx = 364; Dy = 104; Dz = 156",
+        " x = −7; y = −2; z = −3", "20. D = −54; Dx = 108; Dy = −432; Dz = 378",
+        " x = −2; y = 8; z = −7"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
@@ -488,7 +489,8 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   ASSERT_NE(number, std::string::npos) << fresh_text;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
-  EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+  EXPECT_NE(fresh_text.find("Няма решение: уравнения 1 и 2 си противоречат."), std::string::npos)
+      << fresh_text;
   // Each file names the program that made it.
   EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "1.pdf"))
                   .contains(QRegularExpression("Creator:\\s+trisolve\\n")));
@@ -536,15 +538,16 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „0“; вижте trisolve --help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "101", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „101“; вижте trisolve "
-       "--help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „101“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", path},
        2,
-       "trisolve: непознат вид задачи „decimals“: видовете са integers, fractions, none и "
-       "infinite; вижте trisolve --help\n"},
+       "trisolve: непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, "
+       "infinite и mixed; вижте trisolve --help\n"},
       {{"--worksheet", "5", "--output", "/няма/такава/папка/лист.pdf"},
        1,
        "Работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: папката му не "
@@ -578,6 +581,52 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   unlink(pipe.c_str());
 }
 
+// Versions and their keys in a file of their own: the sheet holds only the systems, under each
+// version's name; the keys file every version's key under the same. A key that cannot be written
+// exits 1 and leaves the sheet's old file as it was.
+TEST(ProgramTest, WritesVersionsAndTheirKeysApart) {
+  const std::string base = TestFolder::Path() + "/варианти";
+  const std::string sheet = base + "-лист.pdf";
+  const std::string key = base + "-отговори.pdf";
+  const ProcessResult run = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions", "2",
+                       "--seed", "7", "--method", "substitution", "--key", key, "--output", sheet});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string sheet_text = PdfText(sheet);
+  const std::string key_text = PdfText(key);
+  for (const char* line : {"Вариант А", "Вариант Б", "Решете системите чрез заместване.",
+                           "лист № 7 · Вариант А", "лист № 7 · Вариант Б"}) {
+    EXPECT_NE(sheet_text.find(line), std::string::npos) << line << "\n" << sheet_text;
+  }
+  EXPECT_EQ(sheet_text.find("Отговори"), std::string::npos) << sheet_text;
+  EXPECT_LT(sheet_text.find("Вариант А"), sheet_text.find("Вариант Б"));
+  for (const char* line : {"Отговори · Вариант А", "Отговори · Вариант Б",
+                           "D = ", "Няма решение: уравнения 1 и 2 си противоречат.",
+                           "Безброй решения, за всяко число t: "}) {
+    EXPECT_NE(key_text.find(line), std::string::npos) << line << "\n" << key_text;
+  }
+  EXPECT_EQ(key_text.find("Решете"), std::string::npos) << key_text;
+
+  {
+    std::ofstream old(sheet, std::ios::trunc);
+    old << "старият лист";
+  }
+  const ProcessResult failed = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--key", "/няма/отговори.pdf", "--output", sheet});
+  EXPECT_EQ(failed.exit_code, 1);
+  EXPECT_EQ(failed.err,
+            "Работният лист не може да се запише в „/няма/отговори.pdf“: папката му не "
+            "съществува.\n");
+  std::ifstream left(sheet);
+  std::stringstream kept;
+  kept << left.rdbuf();
+  EXPECT_EQ(kept.str(), "старият лист");
+  std::remove(sheet.c_str());
+  std::remove(key.c_str());
+}
+
+// n equations as n arguments solve as the same system typed in any other form does.
 TEST(ProgramTest, SolveTakesTheEquationsAsArguments) {
   const struct {
     const char* program;

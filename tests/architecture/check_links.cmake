@@ -52,8 +52,10 @@ set(expected
   "core_exact|PkgConfig::GMPXX"
   "core_solver|core_exact"
   "core_text|core_solver"
+  "core_picture|core_text"
   "core_classroom|core_text"
-  "core_window|core_text|core_classroom"
+  "core_window_services|core_solver"
+  "core_window|core_window_services|core_text|core_classroom|core_picture"
   "solver_form|")
 set(failures "")
 foreach(rule IN LISTS expected)
@@ -72,6 +74,17 @@ foreach(target trisolve_form bisolve_form solver_runtime)
     string(APPEND failures "${target} does not link solver_form: ${${target}_LINKS}\n")
   endif()
 endforeach()
+# The runtime links of the core only what holds the headers it may include: the service
+# interfaces with the failure handler, the failure report's wording, and the picture's geometry,
+# which it draws; not the window's behaviour.
+if(DEFINED solver_runtime_LINKS)
+  set(core_links "${solver_runtime_LINKS}")
+  list(FILTER core_links INCLUDE REGEX "^core_")
+  if(NOT core_links STREQUAL "core_window_services;core_text;core_picture")
+    string(APPEND failures
+           "solver_runtime links \"${core_links}\" of the core, expected \"core_window_services;core_text;core_picture\"\n")
+  endif()
+endif()
 read_link_line(${LINKED} link_line)
 if(link_line MATCHES "[Qq]t[56]")
   string(APPEND failures "${LINKED} links a Qt library: ${link_line}\n")

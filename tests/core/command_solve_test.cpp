@@ -1,4 +1,4 @@
-#include "core/text/command_solve.h"
+#include "core/text/write/command_solve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/text/failure_report.h"
+#include "core/text/write/failure_report.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,11 @@
 
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
-#include "core/window/form_services.h"
+#include "core/window/accessibility_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
 #include "core/window/window_layout.h"
+#include "core/window/window_services.h"
 
 namespace solver::testing {
 
@@ -46,10 +49,14 @@ struct Prompt {
   std::string spoken_role = {};
 };
 
-// A runtime that opens no window: it answers the prompts from a script, keeps a clipboard of its
-// own, and records everything it is asked to show. Its labels open as a window's do: each
+// A runtime that opens no window, in every role of its services: it answers the prompts, the file
+// dialogs and the worksheet's dialog from a script, keeps a clipboard and files of its own, and
+// records everything it is asked to show, say or write. Its labels open as a window's do: each
 // coefficient label shows the name of its entry, any other label is empty.
-class FakeServices : public FormServices {
+class FakeServices : public WindowServices,
+                     public AccessibilityServices,
+                     public DesktopServices,
+                     public DocumentServices {
  public:
   explicit FakeServices(WindowLayout layout) : layout_(std::move(layout)) {
     for (int i = 1; i <= layout_.n; ++i) {
@@ -109,6 +116,12 @@ class FakeServices : public FormServices {
     }
   }
 
+  // Recorded as the window of text it opens as; a test that steps through it scripts its own.
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override {
+    ShowText(title, pages.text(), buttons);
+  }
+
   std::optional<std::string> ChooseFileToOpen(
       std::string_view title, const std::vector<std::string_view>& filters) override {
     return Chosen(title, filters, std::nullopt);
@@ -135,6 +148,18 @@ class FakeServices : public FormServices {
     const auto keep = [&] { pdfs[std::string(path)] = {std::string(title), std::string(text)}; };
     return Written(path, keep);
   }
+  // The working's PDF is kept as WritePdf keeps one, its picture by what it says.
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override {
+    const auto keep = [&] {
+      pdfs[std::string(path)] = {std::string(title), std::string(text)};
+      pdf_pictures[std::string(path)] = picture.lines ? picture.lines->sentences
+                                        : picture.planes
+                                            ? picture.planes->sentences
+                                            : std::vector<std::string>{picture.not_drawn};
+    };
+    return Written(path, keep);
+  }
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
     worksheet_questions.push_back(question);
     if (worksheet_answers.empty()) {
@@ -146,9 +171,16 @@ class FakeServices : public FormServices {
     return answer;
   }
   // Each sheet is kept as asked for, also where its file cannot be written.
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override {
-    worksheets.push_back({sheet, std::string(path)});
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override {
+    worksheets.push_back({versions.front(), versions, std::string(path)});
     return Written(path, [] {});
+  }
+  // Said as a message is, the file it offers to open kept beside.
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override {
+    messages.push_back({std::string(title), std::string(text)});
+    written_files.push_back({std::string(open), std::string(path)});
   }
 
   // The caption a label shows now.
@@ -204,10 +236,17 @@ class FakeServices : public FormServices {
   std::vector<WorksheetQuestion> worksheet_questions;
   // Each sheet asked to be written (write_problems says which cannot be).
   struct Sheet {
-    WorksheetContent sheet;
+    WorksheetContent sheet;  // the first version
+    std::vector<WorksheetContent> versions;
     std::string path;
   };
   std::vector<Sheet> worksheets;
+  // The box that says a file was written: its button that opens the file, and the file.
+  struct WrittenFile {
+    std::string open;
+    std::string path;
+  };
+  std::vector<WrittenFile> written_files;
   int unloads = 0;
 
   // The buttons of each window of text shown; the captions of those the script presses, in order.
@@ -226,6 +265,7 @@ class FakeServices : public FormServices {
   // cannot be read or written, with why.
   std::map<std::string, std::string> files;
   std::map<std::string, Shown> pdfs;
+  std::map<std::string, std::vector<std::string>> pdf_pictures;
   std::map<std::string, FileProblem> read_problems;
   std::map<std::string, FileProblem> write_problems;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/system_reader.h"
+#include "core/text/read/system_reader.h"
 
 namespace solver {
 namespace {

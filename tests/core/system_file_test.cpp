@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/file_text.h"
-#include "core/text/system_reader.h"
+#include "core/text/read/file_text.h"
+#include "core/text/read/system_reader.h"
 #include "core/text/text_limits.h"
 
 namespace solver {

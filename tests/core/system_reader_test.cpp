@@ -1,4 +1,4 @@
-#include "core/text/system_reader.h"
+#include "core/text/read/system_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/numbers.h"
-#include "core/text/answer_text.h"
-#include "core/text/system_reader.h"
-#include "core/text/system_writer.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/answer_text.h"
+#include "core/text/write/system_writer.h"
 #include "tests/core/float_bits.h"
 
 namespace solver {

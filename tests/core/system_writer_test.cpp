@@ -1,4 +1,4 @@
-#include "core/text/system_writer.h"
+#include "core/text/write/system_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
-#include "core/text/answer_text.h"
-#include "core/text/system_reader.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/write/answer_text.h"
 
 namespace solver {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/text/system_reader.h"
+#include "core/text/read/system_reader.h"
 #include "runtime/dialogs.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/qt_printers.h"

@@ -1,0 +1,77 @@
+#include "core/text/read/file_text.h"
+
+#include <filesystem>
+
+#include "core/text/messages.h"
+#include "core/text/quoting.h"
+#include "core/text/wording.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string TheFile(std::string_view path) { return "Файлът " + QuotedText(FileName(path)); }
+
+// Why a write failed, as a sentence's end: ": папката му не съществува." or ".".
+std::string WriteReason(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::kMissing:
+      return ": папката му не съществува.";
+    case FileProblem::kFolder:
+      return ": това име е на папка.";
+    case FileProblem::kNotAFile:
+      return ": това не е обикновен файл.";
+    case FileProblem::kDenied:
+      return ": в тази папка не може да се пише.";
+    case FileProblem::kNoSpace:
+      return ": на диска няма място.";
+    case FileProblem::kNone:
+    case FileProblem::kOther:
+      break;
+  }
+  return ".";
+}
+
+}  // namespace
+
+std::string FileName(std::string_view path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return name.empty() ? std::string(path) : name;
+}
+
+// The reader's refusal speaks of the file by its name.
+PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
+                            TextSource::Reader reader) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return ReadSystem(text, n, TextSource::File(FileName(path), reader));
+}
+
+std::string OpenProblemText(std::string_view path, FileProblem problem) {
+  switch (problem) {
+    case FileProblem::kMissing:
+      return TheFile(path) + " не може да се отвори: няма такъв файл.";
+    case FileProblem::kFolder:
+      return TheFile(path) + " не може да се отвори: това име е на папка.";
+    case FileProblem::kDenied:
+      return TheFile(path) + " не може да се отвори: нямате право да го четете.";
+    case FileProblem::kNone:
+    case FileProblem::kNotAFile:
+    case FileProblem::kNoSpace:
+    case FileProblem::kOther:
+      break;
+  }
+  return TheFile(path) + " не може да се прочете.";
+}
+
+// A failed write changes nothing, and says so: the one worry after it is the old file.
+std::string SaveProblemText(std::string_view path, FileProblem problem) {
+  return TheFile(path) + " не е записан" + WriteReason(problem) + " Нищо не е променено.";
+}
+
+// The whole path: a quotation cut short would not say where the sheet was to go.
+std::string WorksheetProblemText(std::string_view path, FileProblem problem) {
+  return Fill(messages::kWorksheetNotSaved, QuotedPath(path)) + WriteReason(problem);
+}
+
+}  // namespace solver

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text/read/file_problem.h"
+#include "core/text/read/system_reader.h"
+#include "core/text/read/text_source.h"
+
+namespace solver {
+
+// A file's name as a message gives it: its last part, without the folders, as a file dialog
+// shows it.
+std::string FileName(std::string_view path);
+
+// A file's text read as a system in n unknowns, exactly as a paste reads it (ReadSystem); a
+// refusal speaks of the file by its name ("Във файла „система.txt“, на ред 2, ...") and ends as
+// fits its reader. A byte order mark at the start, which some editors write, is no part of the
+// text; a UTF-16 one is refused as not UTF-8.
+PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
+                            TextSource::Reader reader);
+
+// Why a file was not opened, or not written (in which case nothing changed: a file that was
+// there keeps its old text); one sentence each, naming the file.
+std::string OpenProblemText(std::string_view path, FileProblem problem);
+std::string SaveProblemText(std::string_view path, FileProblem problem);
+// Why a worksheet was not written, in the window's box and on the command line alike: the whole
+// path, and why in a few words.
+std::string WorksheetProblemText(std::string_view path, FileProblem problem);
+
+}  // namespace solver

@@ -1,0 +1,141 @@
+#include "core/text/read/look_alikes.h"
+
+#include "core/solver/characters.h"
+#include "core/text/utf8.h"
+
+namespace solver {
+namespace {
+
+bool IsBlank(char32_t code) {
+  return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x1680 ||
+         (code >= 0x2000 && code <= 0x200A) || code == 0x202F || code == 0x205F || code == 0x3000;
+}
+
+bool IsMinus(char32_t code) {
+  return code == U'-' || (code >= 0x2010 && code <= 0x2015) || code == 0x2212 || code == 0xFE58 ||
+         code == 0xFE63 || code == 0xFF0D;
+}
+
+LookAlike KindOf(char32_t code) {
+  if (IsBlank(code)) return LookAlike::kBlank;
+  if (IsInvisibleMark(code)) return LookAlike::kInvisible;
+  if (IsMinus(code)) return LookAlike::kMinus;
+  switch (code) {
+    case U'+':
+    case 0xFE62:
+    case 0xFF0B:
+      return LookAlike::kPlus;
+    case U'=':
+    case 0xFE66:
+    case 0xFF1D:
+      return LookAlike::kEquals;
+    case U'*':
+    case 0xB7:
+    case 0xD7:
+    case 0x2217:
+    case 0x2219:
+    case 0x22C5:
+      return LookAlike::kTimes;
+    case U'/':
+    case 0x2044:
+    case 0x2215:
+    case 0xFF0F:
+      return LookAlike::kSlash;
+    case U'\n':
+    case U'\r':
+    case U'\v':
+    case U'\f':
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+      return LookAlike::kLineBreak;
+    default:
+      return LookAlike::kOther;
+  }
+}
+
+}  // namespace
+
+bool IsInvisibleMark(char32_t code) {
+  return code == 0xAD || code == 0x34F || code == 0x61C || code == 0x180E ||
+         (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x206F) || code == 0xFEFF;
+}
+
+LookAlikeStep LookAlikeAt(std::string_view text, std::size_t at) {
+  const Utf8Step step = DecodeUtf8(text, at);
+  return {step.valid ? KindOf(step.code) : LookAlike::kOther, step.length};
+}
+
+PlainLine Plain(std::string_view line) {
+  PlainLine plain;
+  plain.text.reserve(line.size());
+  plain.columns.reserve(line.size());
+  std::size_t column = 1;
+  const auto append = [&](std::string_view bytes) {
+    plain.text += bytes;
+    plain.columns.insert(plain.columns.end(), bytes.size(), column);
+  };
+  for (std::size_t at = 0; at < line.size(); ++column) {
+    const LookAlikeStep step = LookAlikeAt(line, at);
+    const std::string_view bytes = line.substr(at, step.length);
+    switch (step.kind) {
+      case LookAlike::kInvisible:
+        break;
+      case LookAlike::kBlank:
+        append(bytes == " " || bytes == "\t" || bytes == kNoBreakSpace ? bytes : " ");
+        break;
+      case LookAlike::kMinus:
+        append(bytes == kMinusSign ? bytes : "-");
+        break;
+      case LookAlike::kPlus:
+        append("+");
+        break;
+      case LookAlike::kEquals:
+        append("=");
+        break;
+      case LookAlike::kSlash:
+        append("/");
+        break;
+      case LookAlike::kLineBreak:
+        append(" ");
+        break;
+      case LookAlike::kTimes:
+      case LookAlike::kOther:
+        append(bytes);
+        break;
+    }
+    at += step.length;
+  }
+  plain.end_column = column;
+  return plain;
+}
+
+std::vector<TextLine> SplitLines(std::string_view text) {
+  std::vector<TextLine> lines;
+  std::size_t number = 1;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const LookAlikeStep step = LookAlikeAt(text, at);
+    if (step.kind != LookAlike::kLineBreak) {
+      at += step.length;
+      continue;
+    }
+    lines.push_back({number++, text.substr(start, at - start)});
+    at += step.length;
+    if (text[at - 1] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    start = at;
+  }
+  lines.push_back({number, text.substr(start)});
+  return lines;
+}
+
+std::vector<PlainTextLine> PlainLines(std::string_view text) {
+  std::vector<PlainTextLine> lines;
+  for (const TextLine& line : SplitLines(text)) {
+    lines.push_back({line.number, line.text, Plain(line.text)});
+  }
+  return lines;
+}
+
+}  // namespace solver

@@ -1,0 +1,150 @@
+#include "core/text/read/system_reader.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/solver/blanks.h"
+#include "core/solver/characters.h"
+#include "core/solver/failure.h"
+#include "core/text/read/cell_reader.h"
+#include "core/text/read/equation_reader.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/read/paste_refusals.h"
+#include "core/text/utf8.h"
+#include "core/text/write/answer_text.h"
+
+namespace solver {
+namespace {
+
+// The entries and where each came from, or why not.
+struct Reading {
+  std::vector<std::string> entries;
+  std::vector<TextPlace> places;
+  std::optional<Refusal> refusal;
+};
+
+Reading RefusedReading(Refusal refusal) {
+  Reading reading;
+  reading.refusal = std::move(refusal);
+  return reading;
+}
+
+bool IsBlankLine(const PlainTextLine& line) { return IsAllBlanks(line.plain.text); }
+
+bool HoldsDigit(std::string_view text) {
+  for (char c : text) {
+    if (IsDigit(c)) return true;
+  }
+  return false;
+}
+
+// "Решете системата:" before a system copied from a page: no equation, no number, no unknown.
+bool IsTitle(const PlainTextLine& line) {
+  return line.plain.text.find('=') == std::string::npos && !HoldsDigit(line.plain.text) &&
+         !HoldsUnknownTerm(line.plain);
+}
+
+// What copying writes after a system, past a blank line: the answer that was on screen (see
+// AnswerText). Pasting that text back reads the system and leaves the answer, which solving gives
+// again.
+bool IsCopiedAnswer(const std::vector<const PlainTextLine*>& lines, std::size_t first, int n) {
+  if (first == 0 || first >= lines.size() || lines[first]->number <= lines[first - 1]->number + 1) {
+    return false;
+  }
+  std::vector<std::string_view> answer;
+  for (std::size_t k = first; k < lines.size(); ++k) answer.push_back(TrimBlanks(lines[k]->raw));
+  return IsAnswerText(answer, n);
+}
+
+// The count is checked before any line: three equations pasted where two are expected would
+// otherwise be refused for the "z" in the first. But where there are too many lines and one of
+// them has no "=", that line is refused: it is no equation at all.
+Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
+  std::vector<const PlainTextLine*> lines;
+  for (const PlainTextLine& line : text) {
+    if (IsBlankLine(line) || (lines.empty() && IsTitle(line))) continue;
+    lines.push_back(&line);
+  }
+  const auto count = static_cast<std::size_t>(n);
+  if (IsCopiedAnswer(lines, count, n)) lines.resize(count);
+  if (lines.size() > count) {
+    // A line that is no equation ("Задача 5.") is the likelier mistake than one equation too many.
+    for (const PlainTextLine* line : lines) {
+      if (line->plain.text.find('=') == std::string::npos) {
+        return RefusedReading(*ReadEquationLine(line->plain, line->number, n).refusal);
+      }
+    }
+  }
+  if (lines.size() != count) {
+    const PlainTextLine* at = lines.size() > count ? lines[count] : lines.back();
+    return RefusedReading({RefusalKind::kEquationCount, {at->number, 0, 0}, {}, {}, lines.size()});
+  }
+  Reading reading;
+  for (const PlainTextLine* line : lines) {
+    EquationRow row = ReadEquationLine(line->plain, line->number, n);
+    if (row.refusal) return RefusedReading(std::move(*row.refusal));
+    for (std::string& entry : row.texts) reading.entries.push_back(std::move(entry));
+    reading.places.insert(reading.places.end(), row.places.begin(), row.places.end());
+  }
+  return reading;
+}
+
+Reading ReadText(std::string_view text, int n) {
+  // Read as UTF-8, UTF-16 would be a line of one-byte marks and nulls, refused for a "␀".
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return RefusedReading({RefusalKind::kUtf16, {}, {}, {}, 0});
+  }
+  if (CharacterCount(text) > kMaxPastedCharacters) {
+    return RefusedReading({RefusalKind::kTooLong, {}, {}, {}, kMaxPastedCharacters});
+  }
+  const std::vector<PlainTextLine> lines = PlainLines(text);
+  bool empty = true;
+  bool equations = false;
+  for (const PlainTextLine& line : lines) {
+    empty = empty && IsBlankLine(line);
+    equations = equations || line.plain.text.find('=') != std::string::npos;
+  }
+  if (empty) return RefusedReading({RefusalKind::kEmpty, {}, {}, {}, 0});
+  if (equations) return ReadEquations(lines, n);
+  CellSystem cells = ReadCells(lines, n);
+  if (cells.refusal) {
+    // Unknowns where the numbers were due: equations without their "=".
+    for (const PlainTextLine& line : lines) {
+      if (line.number >= cells.first_line && HoldsUnknownTerm(line.plain)) {
+        return ReadEquations(lines, n);
+      }
+    }
+    return RefusedReading(std::move(*cells.refusal));
+  }
+  return {std::move(cells.entries), std::move(cells.places), std::nullopt};
+}
+
+}  // namespace
+
+PastedSystem ReadSystem(std::string_view text, int n, const TextSource& source) {
+  if (n != 2 && n != 3) throw std::invalid_argument("a system has 2 or 3 unknowns");
+  Reading reading = ReadText(text, n);
+  // What a prompt could not hold, a paste does not store: every entry can be changed at its
+  // prompt, and whatever copying writes pastes back.
+  for (std::size_t k = 0; !reading.refusal && k < reading.entries.size(); ++k) {
+    if (CharacterCount(reading.entries[k]) > kMaxEntryCharacters) {
+      const int row = static_cast<int>(k) / (n + 1) + 1;
+      const int column = static_cast<int>(k) % (n + 1) + 1;
+      reading.refusal = Refusal{RefusalKind::kEntryTooLong,
+                                reading.places[k],
+                                {},
+                                EntryName(row, column),
+                                kMaxEntryCharacters};
+    }
+  }
+  PastedSystem system;
+  if (reading.refusal) {
+    system.refusal = RefusalText(*reading.refusal, n, source);
+    system.reason = std::move(reading.refusal);
+    return system;
+  }
+  system.entries = std::move(reading.entries);
+  return system;
+}
+
+}  // namespace solver

@@ -1,0 +1,141 @@
+#include "core/text/write/system_writer.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "core/solver/blanks.h"
+#include "core/solver/characters.h"
+#include "core/solver/failure.h"
+#include "core/solver/number_check.h"
+#include "core/solver/numbers.h"
+#include "core/text/read/equation_reader.h"
+#include "core/text/read/look_alikes.h"
+#include "core/text/unknowns.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kNoText = "?";
+
+// The value an entry solves with; nothing for a text that is no number.
+std::optional<double> ValueOf(const CoefficientEntry& entry) {
+  if (!entry.IsSet()) return 0.0;
+  if (NumberFailure(entry.Text())) return std::nullopt;
+  return TextToNumber(entry.Text(), {});
+}
+
+// A text that is no number, as the written line shows it; `marked`, it ends in "?", which no
+// number, unknown or operator takes, so that the line cannot read as an equation.
+std::string Shown(std::string_view text, bool marked) {
+  text = TrimBlanks(text);
+  if (text.empty()) return std::string(kNoText);
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    const LookAlikeStep step = LookAlikeAt(text, at);
+    shown +=
+        step.kind == LookAlike::kLineBreak ? std::string_view(" ") : text.substr(at, step.length);
+    at += step.length;
+  }
+  if (marked) shown += kNoText;
+  return shown;
+}
+
+bool StartsWithSign(std::string_view text) {
+  return text.starts_with('+') || text.starts_with('-') || text.starts_with(kMinusSign);
+}
+
+// A trimmed text split into its leading sign and the rest; for a number nothing stands between.
+std::string_view WithoutSign(std::string_view text, bool& minus) {
+  minus = false;
+  if (text.starts_with('-') || text.starts_with(kMinusSign)) {
+    minus = true;
+    return text.substr(text.starts_with('-') ? 1 : kMinusSign.size());
+  }
+  return text.starts_with('+') ? text.substr(1) : text;
+}
+
+// A text that is no number gives its sign to the operator as a number does ("-abc" is written
+// " - abc·y", which reads back refused for "-abc"), unless the rest could not stand as a term
+// ("- 1", "+-1", "-"): those stay whole.
+std::string_view NoNumberWithoutSign(std::string_view shown, bool& minus) {
+  const std::string_view rest = WithoutSign(shown, minus);
+  if (rest.empty() || BlankLengthAt(rest, 0) > 0 || StartsWithSign(rest)) {
+    minus = false;
+    return shown;
+  }
+  return rest;
+}
+
+void AppendTerm(std::string& line, bool minus, std::string_view term) {
+  if (line.empty()) {
+    if (minus) line += '-';
+  } else {
+    line += minus ? " - " : " + ";
+  }
+  line += term;
+}
+
+// The row's equation, without its line break. `no_number` tells whether an entry of the row is
+// no number; `marked`, each such entry is written marked.
+std::string EquationLine(const CoefficientStore& store, int row, bool marked, bool& no_number) {
+  const int n = store.n();
+  std::string line;
+  no_number = false;
+  for (int column = 1; column <= n; ++column) {
+    const CoefficientEntry& entry = store.EntryAt(row, column);
+    const std::string_view unknown = kUnknownNames[static_cast<std::size_t>(column - 1)];
+    const std::optional<double> value = ValueOf(entry);
+    if (!value) {
+      no_number = true;
+      bool minus = false;
+      const std::string shown = Shown(entry.Text(), marked);
+      const std::string_view body = NoNumberWithoutSign(shown, minus);
+      AppendTerm(line, minus, std::string(body) + std::string(kMiddleDot) + std::string(unknown));
+    } else if (*value == 0 && !std::signbit(*value)) {
+      continue;
+    } else if (*value == 1 || *value == -1) {
+      AppendTerm(line, *value < 0, unknown);
+    } else {
+      bool minus = false;
+      const std::string_view digits = WithoutSign(TrimBlanks(entry.Text()), minus);
+      AppendTerm(line, minus, std::string(digits) + std::string(unknown));
+    }
+  }
+  if (line.empty()) {
+    line += '0';
+    line += kUnknownNames[0];
+  }
+
+  const CoefficientEntry& constant = store.EntryAt(row, n + 1);
+  line += " = ";
+  if (!constant.IsSet()) {
+    line += "0";
+  } else if (ValueOf(constant)) {
+    line += TrimBlanks(constant.Text());
+  } else {
+    no_number = true;
+    line += Shown(constant.Text(), marked);
+  }
+  return line;
+}
+
+}  // namespace
+
+// A text that is no number only because of a blank or a sign in it reads as a number once it
+// stands in an equation, where blanks may separate a sign from its number: "- 3" would be pasted
+// back as -3, and "2y + 3" for x as two terms. Such a row is written with its texts marked.
+std::string SystemText(const CoefficientStore& store) {
+  std::string text;
+  for (int row = 1; row <= store.n(); ++row) {
+    bool no_number = false;
+    std::string line = EquationLine(store, row, false, no_number);
+    if (no_number && ReadEquation(line, 1, store.n()).Accepted()) {
+      line = EquationLine(store, row, true, no_number);
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+}  // namespace solver
