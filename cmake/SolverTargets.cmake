@@ -4,6 +4,12 @@ function(solver_target_warnings target)
     target_compile_options(${target} PRIVATE /W4 /utf-8)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # GCC 12 at -O3 warns of an overlapping copy inside std::string's own insert wherever a
+    # literal is put before a string ("-" + text): a false alarm of that compiler, not of this
+    # code, and one that a build with warnings as errors cannot pass.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
   endif()
 endfunction()
 
