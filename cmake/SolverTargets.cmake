@@ -1,4 +1,6 @@
-# Warnings for the project's own targets, kept PRIVATE so that they do not leak to users.
+# Warnings for the project's own targets, kept PRIVATE so that they do not leak to users. The core
+# (every target made in core/) is held to more: a conversion that may change a value or a sign is
+# written out where it is meant, and no name hides another.
 function(solver_target_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /utf-8)
@@ -9,6 +11,12 @@ function(solver_target_warnings target)
     # code, and one that a build with warnings as errors cannot pass.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
+    get_target_property(folder ${target} SOURCE_DIR)
+    cmake_path(APPEND PROJECT_SOURCE_DIR "core" OUTPUT_VARIABLE core)
+    cmake_path(IS_PREFIX core "${folder}" NORMALIZE in_core)
+    if(in_core)
+      target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion -Wshadow)
     endif()
   endif()
 endfunction()
