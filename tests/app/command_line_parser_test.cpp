@@ -226,6 +226,11 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet", "5", "--output"}, "опцията „--output“ иска стойност"},
       {{"--worksheet", "5", "--output="}, "опцията „--output“ иска име на файл"},
       {{"--worksheet", "5", "--output", "a.pdf", "--pages", "2"}, "непозната опция „--pages“"},
+      // Which of two files was meant is not guessed.
+      {{"--worksheet", "5", "--output", "a.pdf", "--output=b.pdf"},
+       "опцията „--output“ е дадена повече от веднъж"},
+      {{"--worksheet", "5", "--seed", "1", "--output", "a.pdf", "--seed", "1"},
+       "опцията „--seed“ е дадена повече от веднъж"},
       {{"--worksheet", "5", "extra", "--output", "a.pdf"}, "неочакван аргумент „extra“"},
       // What the user typed is quoted as any argument is: a control character as its picture.
       {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
