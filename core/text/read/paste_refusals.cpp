@@ -107,7 +107,7 @@ std::string Computed(const Refusal& r, const SourceWords& words) {
 }
 
 std::string What(const Refusal& r, int n, const SourceWords& words) {
-  const std::string found = QuotedText(r.found);
+  const std::string found = QuotedText(UnseenAsCodes(r.found));
   const std::string& again = words.again;
   const auto expected = static_cast<std::size_t>(n * (n + 1));
   switch (r.kind) {
@@ -196,7 +196,7 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              "и " +
              again + ".";
     case RefusalKind::kMissingOperator:
-      return Where(words, r.place) + "след " + QuotedText(r.name) +
+      return Where(words, r.place) + "след " + QuotedText(UnseenAsCodes(r.name)) +
              " се очаква „+“, „-“ или „=“, а стои " + found + ". Сложете знак между членовете и " +
              again + ".";
     case RefusalKind::kSumTooLarge:
@@ -207,6 +207,40 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
       return Where(words, r.place) + Computed(r, words) +
              " е дроб с твърде много цифри. Запишете числата на " + words.the_line +
              " с по-малко цифри и " + again + ".";
+    case RefusalKind::kProductOfUnknowns:
+      return Where(words, r.place) + "в " + found +
+             " неизвестни се умножават помежду си, а системата трябва да е линейна: всеки член е "
+             "число или число по едно неизвестно. Поправете члена и " +
+             again + ".";
+    case RefusalKind::kUnknownInDenominator:
+      return Where(words, r.place) + "в " + found +
+             " неизвестно стои под дробната черта, а в линейно уравнение се дели само на число. "
+             "Поправете члена и " +
+             again + ".";
+    case RefusalKind::kPower:
+      return Where(words, r.place) + found +
+             " е степен, а системата трябва да е линейна: неизвестните са само на първа степен. "
+             "Поправете члена и " +
+             again + ".";
+    case RefusalKind::kIndex:
+      return Where(words, r.place) + found +
+             " е неизвестно с индекс, а неизвестните на системата са " + Unknowns(n) +
+             ", без индекси. Запишете неизвестните като " + Unknowns(n) + " и " + again + ".";
+    case RefusalKind::kUnclosedBracket:
+      return Where(words, r.place) +
+             "скобата „(“ не е затворена. Очаква се „)“ след съдържанието ѝ. Допишете "
+             "затварящата скоба и " +
+             again + ".";
+    case RefusalKind::kUnopenedBracket:
+      return Where(words, r.place) +
+             "скобата „)“ затваря скоба, която не е отворена. Махнете я или допишете отварящата "
+             "скоба и " +
+             again + ".";
+    case RefusalKind::kEmptyBrackets:
+      return Where(words, r.place) +
+             "скобите „()“ са празни. Очаква се израз в тях, например (x + y). Поправете скобите "
+             "и " +
+             again + ".";
   }
   return words.subject + " не е система.";
 }

@@ -7,7 +7,9 @@
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
 #include "core/text/read/cell_reader.h"
+#include "core/text/read/equation_lines.h"
 #include "core/text/read/equation_reader.h"
+#include "core/text/read/latex_source.h"
 #include "core/text/read/look_alikes.h"
 #include "core/text/read/paste_refusals.h"
 #include "core/text/utf8.h"
@@ -89,7 +91,7 @@ Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
   return reading;
 }
 
-Reading ReadText(std::string_view text, int n) {
+Reading ReadPlainText(std::string_view text, int n) {
   // Read as UTF-8, UTF-16 would be a line of one-byte marks and nulls, refused for a "␀".
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
     return RefusedReading({RefusalKind::kUtf16, {}, {}, {}, 0});
@@ -105,7 +107,7 @@ Reading ReadText(std::string_view text, int n) {
     equations = equations || line.plain.text.find('=') != std::string::npos;
   }
   if (empty) return RefusedReading({RefusalKind::kEmpty, {}, {}, {}, 0});
-  if (equations) return ReadEquations(lines, n);
+  if (equations) return ReadEquations(EquationLines(lines), n);
   CellSystem cells = ReadCells(lines, n);
   if (cells.refusal) {
     // Unknowns where the numbers were due: equations without their "=".
@@ -117,6 +119,12 @@ Reading ReadText(std::string_view text, int n) {
     return RefusedReading(std::move(*cells.refusal));
   }
   return {std::move(cells.entries), std::move(cells.places), std::nullopt};
+}
+
+// LaTeX source is read as the text it typesets.
+Reading ReadText(std::string_view text, int n) {
+  if (IsLatexSource(text)) return ReadPlainText(LatexAsText(text), n);
+  return ReadPlainText(text, n);
 }
 
 }  // namespace
