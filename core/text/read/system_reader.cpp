@@ -12,6 +12,7 @@
 #include "core/text/read/latex_source.h"
 #include "core/text/read/look_alikes.h"
 #include "core/text/read/paste_refusals.h"
+#include "core/text/read/table_lines.h"
 #include "core/text/utf8.h"
 #include "core/text/write/answer_text.h"
 
@@ -99,7 +100,10 @@ Reading ReadPlainText(std::string_view text, int n) {
   if (CharacterCount(text) > kMaxPastedCharacters) {
     return RefusedReading({RefusalKind::kTooLong, {}, {}, {}, kMaxPastedCharacters});
   }
-  const std::vector<PlainTextLine> lines = PlainLines(text);
+  std::vector<PlainTextLine> lines = PlainLines(text);
+  // A table drawn with bars is the spreadsheet's lines it shows.
+  if (std::optional<std::vector<PlainTextLine>> table = TableLines(lines))
+    lines = std::move(*table);
   bool empty = true;
   bool equations = false;
   for (const PlainTextLine& line : lines) {
