@@ -10,6 +10,7 @@
 #include "app/command_modes.h"
 #include "core/classroom/exercise_kind.h"
 #include "core/text/messages.h"
+#include "core/text/prompt_hint.h"
 #include "runtime/application.h"
 
 namespace solver {
@@ -46,6 +47,7 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   // say which one: the prompt opens below them.
   runtime_.KeepPromptsClearOf(
       {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
+  runtime_.HintPromptsWith(&PromptHint);
   runtime_.OnDrop(
       kDroppedFileSuffix, [this](const std::string& path) { actions_.OpenFile(path); },
       [this](const std::string& text) { actions_.PasteText(text); });

@@ -53,6 +53,11 @@ void FormRuntime::KeepPromptsClearOf(std::vector<std::string> controls) {
   parts_->services.KeepPromptsClearOf(std::move(controls));
 }
 
+void FormRuntime::HintPromptsWith(
+    std::function<std::string(std::string_view, std::string_view)> hint) {
+  parts_->services.HintPromptsWith(std::move(hint));
+}
+
 // The window asks for the keyboard as it opens, as a desktop gives it to a program just started:
 // its keys (the menu, the shortcuts) then work at once, also where no window manager hands out
 // the focus.

@@ -62,6 +62,8 @@ class FormRuntime {
 
   // The controls, by their names in the description, that the prompts open clear of.
   void KeepPromptsClearOf(std::vector<std::string> controls);
+  // What the line under a prompt's field says while it holds a text (see QtFormServices).
+  void HintPromptsWith(std::function<std::string(std::string_view, std::string_view)> hint);
 
  private:
   void Run(const std::function<void()>& operation) noexcept;

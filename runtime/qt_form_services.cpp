@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "core/text/prompt_hint.h"
 #include "core/text/write/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
@@ -74,10 +73,12 @@ QRect QtFormServices::KeepClear() const {
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title,
                                           std::string_view spoken_role) {
-  const std::string role(spoken_role);
-  const FieldHint hint = [role](const QString& text) {
-    return ToQString(PromptHint(ToUtf8(text), role));
-  };
+  FieldHint hint;
+  if (prompt_hint_) {
+    hint = [said = prompt_hint_, role = std::string(spoken_role)](const QString& text) {
+      return ToQString(said(ToUtf8(text), role));
+    };
+  }
   return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title),
                              kMaxEntryCharacters, KeepClear(), ToQString(spoken_role), hint));
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 
+#include "core/text/prompt_hint.h"
 #include "core/text/read/system_reader.h"
 #include "runtime/dialogs.h"
 #include "runtime/form_builder.h"
@@ -171,6 +172,7 @@ TEST(PromptTest, SaysItTakesOneNumberWhileItHoldsNone) {
     script.Type("");
     BuiltForm form;
     QtFormServices services(form);
+    services.HintPromptsWith(&PromptHint);
     const std::string given =
         services.PromptForText("ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ", "вход:", kRole.toStdString());
     EXPECT_TRUE(script.Done());
@@ -196,6 +198,7 @@ TEST(PromptTest, TheHintGoesWithTheMistake) {
   script.Type("");
   BuiltForm form;
   QtFormServices services(form);
+  services.HintPromptsWith(&PromptHint);
   EXPECT_EQ(services.PromptForText("ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ", "вход:", "a11"), "2");
   EXPECT_FALSE(shown_after);
 }
