@@ -21,6 +21,8 @@ constexpr const char* kWorkingKeys = "Ctrl+D";
 constexpr const char* kExactKeys = "Ctrl+E";
 // L for "лист"; no desktop binds it in such a window either.
 constexpr const char* kWorksheetKeys = "Ctrl+L";
+// G for the grid of the editor; free in such a window too.
+constexpr const char* kEditSystemKeys = "Ctrl+G";
 // The files a drop opens; any other dropped file is refused before it lands.
 constexpr const char* kDroppedFileSuffix = ".txt";
 
@@ -48,6 +50,8 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   runtime_.KeepPromptsClearOf(
       {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
   runtime_.HintPromptsWith(&PromptHint);
+  // The panel of the coefficients opens the editor of them all, where a click opens one.
+  runtime_.OnDoubleClick(CoefficientFrame(form, layout), [this] { actions_.EditSystem(); });
   runtime_.OnDrop(
       kDroppedFileSuffix, [this](const std::string& path) { actions_.OpenFile(path); },
       [this](const std::string& text) { actions_.PasteText(text); });
@@ -124,6 +128,8 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
                StandardShortcut::kOpen},
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
                StandardShortcut::kSave},
+      MenuItem{std::string(messages::kEditSystemItem), [this] { actions_.EditSystem(); },
+               StandardShortcut::kNone, kEditSystemKeys},
       HistoryItem(true),
       HistoryItem(false),
   });

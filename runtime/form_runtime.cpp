@@ -1,6 +1,7 @@
 #include "runtime/form_runtime.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QTimer>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,29 @@
 #include "runtime/qt_form_services.h"
 
 namespace solver::runtime {
+
+namespace {
+
+// Runs its operation on each double-click that reaches the control it watches.
+class DoubleClickWatch final : public QObject {
+ public:
+  DoubleClickWatch(QWidget* control, std::function<void()> run)
+      : QObject(control), run_(std::move(run)) {
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+    run_();
+    return true;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+}  // namespace
 
 struct FormRuntime::Parts {
   explicit Parts(form::FormDescription description)
@@ -79,6 +103,14 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
   } else {
     throw std::logic_error("the window has no button or label " + std::string(name));
   }
+}
+
+void FormRuntime::OnDoubleClick(std::string_view name, std::function<void()> operation) {
+  QWidget* control = Control(name);
+  if (control == nullptr) {
+    throw std::logic_error("the window has no control " + std::string(name));
+  }
+  new DoubleClickWatch(control, [this, operation = std::move(operation)] { Run(operation); });
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {

@@ -43,6 +43,9 @@ class FormRuntime {
   // (RunHandler). A control the window does not have, or one that takes no click, is a
   // programming error (std::logic_error).
   void OnClick(std::string_view control, std::function<void()> operation);
+  // The same on each double-click of the control (a frame, say), and of what it holds that takes
+  // no click of its own.
+  void OnDoubleClick(std::string_view control, std::function<void()> operation);
 
   // The window's context menu; its operations run as clicks do.
   void SetContextMenu(const std::vector<MenuItem>& items);

@@ -15,6 +15,7 @@
 #include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
+#include "runtime/system_editor_dialog.h"
 #include "runtime/text_files.h"
 #include "runtime/worksheet_dialog.h"
 #include "runtime/worksheet_pdf.h"
@@ -187,6 +188,10 @@ FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view tit
 
 std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
   return WorksheetDialog(form_.Window(), question);
+}
+
+bool QtFormServices::EditSystem(SystemEditing& editing) {
+  return SystemEditorDialog(form_.Window(), editing);
 }
 
 FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {

@@ -61,6 +61,7 @@ class QtFormServices final : public WindowServices,
                        std::string_view text) override;
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
   FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override;
+  bool EditSystem(SystemEditing& editing) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }

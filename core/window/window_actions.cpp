@@ -15,6 +15,7 @@
 #include "core/text/working/working_text.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/system_writer.h"
+#include "core/window/system_editor.h"
 
 namespace solver {
 
@@ -66,6 +67,14 @@ void WindowActions::PasteText(std::string_view text) {
   window_.ReplaceEntries(
       CoefficientStore::FromTexts(n, EntryTexts(pasted.entries.begin(), pasted.entries.end())),
       std::string(messages::kPasteChange), spoken::kPasted);
+}
+
+void WindowActions::EditSystem() {
+  SystemEditor editor(window_.store());
+  if (!documents_.EditSystem(editor) || !editor.CanAccept()) return;
+  CoefficientStore entries = editor.Entries();
+  if (entries == window_.store()) return;
+  window_.ReplaceEntries(entries, std::string(messages::kEditSystemChange), spoken::kEdited);
 }
 
 // The answer stands apart from the equations, as on a worksheet.

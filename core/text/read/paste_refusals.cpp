@@ -52,6 +52,14 @@ SourceWords WordsFor(const TextSource& source) {
       return {"Файлът " + name, "Във файла " + name,     "във файла " + name,
               "Запишете",       "отворете файла отново", "Коефициентите не са променени."};
     }
+    case TextSource::Kind::kEditor:
+      // The grid keeps the last system the box held: that, not the entries, is what stays.
+      return {"Текстът в полето с уравненията",
+              "В полето с уравненията",
+              "в полето с уравненията",
+              "Напишете",
+              "опитайте отново",
+              "Таблицата с коефициентите не е променена."};
     case TextSource::Kind::kPaste:
       break;
   }
