@@ -12,9 +12,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
-#include "core/window/window_services.h"
 #include "runtime/dialog_texts.h"
 #include "runtime/dialogs.h"
 #include "runtime/qt_text.h"
@@ -46,7 +46,8 @@ class EditorDialog final : public QDialog {
         auto* field = new QLineEdit(this);
         field->setObjectName(QString("a%1%2").arg(i).arg(j));
         field->setAccessibleName(ToQString(editing.CellName(i, j)));
-        field->setMaxLength(static_cast<int>(kMaxEntryCharacters));
+        // Qt's own limit would cut a long paste without a word: the editor says what is too long.
+        field->setMaxLength(std::numeric_limits<int>::max());
         field->setText(ToQString(editing.Cell(i, j)));
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i, j](const QString& text) {

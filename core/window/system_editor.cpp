@@ -8,12 +8,19 @@
 #include "core/text/read/mixed_number.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/spoken/spoken.h"
+#include "core/text/text_limits.h"
 #include "core/text/unknowns.h"
+#include "core/text/utf8.h"
 #include "core/text/write/failure_report.h"
 #include "core/text/write/system_writer.h"
 
 namespace solver {
 namespace {
+
+// A field holds what a prompt takes, and no more: a text beyond that could not be changed at its
+// prompt, as a paste's entry could not.
+constexpr std::string_view kTooLongField =
+    "Коефициентът {entry} е твърде дълъг: позволени са най-много {count} знака.";
 
 // A field's text as an entry holds it: a mixed number as its exact value, else as typed.
 std::string EntryText(const std::string& cell) {
@@ -77,6 +84,12 @@ void SystemEditor::SetEquations(std::string_view text) {
 // In the failure report's words: the sentence it would open with at the solve.
 std::string SystemEditor::CellProblem(int row, int column) const {
   const std::string& cell = Cell(row, column);
+  if (CharacterCount(cell) > kMaxEntryCharacters) {
+    std::string sentence(kTooLongField);
+    sentence.replace(sentence.find("{entry}"), 7, EntryName(row, column));
+    sentence.replace(sentence.find("{count}"), 7, std::to_string(kMaxEntryCharacters));
+    return sentence;
+  }
   if (cell.empty() || MixedNumberValue(cell)) return {};
   const std::optional<Failure> failure = NumberFailure(cell);
   if (!failure) return {};

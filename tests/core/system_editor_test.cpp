@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/text_limits.h"
 #include "tests/core/window_actions_fixture.h"
 
 namespace solver {
@@ -62,6 +63,8 @@ TEST(SystemEditorTest, AFieldThatIsNoNumberIsSaidToBeSo) {
       {"Fraction", "3/4", ""},
       {"MixedNumber", "\u22122 1/3", ""},
       {"Empty", "", ""},
+      {"LongerThanAPromptTakes", "1" + std::string(kMaxEntryCharacters, '0'),
+       "Коефициентът a12 е твърде дълъг: позволени са най-много 10000 знака."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
