@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "runtime/dialogs.h"
 #include "runtime/system_editor_dialog.h"
 #include "tests/support/program_window_test.h"
 
@@ -140,6 +141,29 @@ TEST_P(SystemEditorTest, DoubleClickOnThePanelOpensItAndEscapeChangesNothing) {
   EXPECT_EQ(Coefficient(1, 1), "1");
   EXPECT_FALSE(program_->solver_window().history().UndoChange() ==
                std::optional<std::string_view>("редактирането на системата"));
+}
+
+// The program gives its entry run's prompts their hint: an equation typed at the first is said to
+// be no number, and is still taken.
+TEST_P(SystemEditorTest, TheEntryRunSaysItsPromptsTakeOneNumber) {
+  QStringList hints;
+  script_.on_prompt = [&] {
+    auto* dialog = QApplication::activeModalWidget();
+    auto* field = dialog->findChild<QLineEdit*>();
+    if (field->text().isEmpty() && hints.isEmpty()) QTest::keyClicks(field, "2x - 3y = 4");
+    const auto* hint = dialog->findChild<QLabel*>(kHintName);
+    hints << (hint != nullptr && hint->isVisible() ? hint->text() : QString());
+  };
+  QStringList texts{""};
+  for (int k = 1; k < n() * (n() + 1); ++k) texts << "1";
+  Enter(texts);
+  ASSERT_FALSE(hints.isEmpty());
+  EXPECT_TRUE(
+      hints.front().startsWith("Това не е число. Тук се въвежда само едно число: a11, "
+                               "коефициентът пред x в първото уравнение."))
+      << hints.front().toStdString();
+  EXPECT_EQ(hints.last(), "");
+  EXPECT_EQ(Coefficient(1, 1), "2x - 3y = 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SystemEditorTest, ::testing::ValuesIn(ProgramForms()),
