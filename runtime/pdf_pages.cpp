@@ -104,7 +104,11 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
 }
 
 FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text) {
-  return WritePdfFile(path, title, {}, [&text](PdfPages& pages) {
+  return WritePdfFile(path, title, {}, [&text](PdfPages& pages) { DrawTextLines(pages, text); });
+}
+
+void DrawTextLines(PdfPages& pages, const QString& text) {
+  {
     QPainter& painter = pages.Painter();
     const QRectF body = pages.Body();
     const QFont font = PdfPages::Font(PdfPages::Face::kMono, 9);
@@ -128,7 +132,7 @@ FileProblem WriteTextPdf(const QString& path, const QString& title, const QStrin
         y += line_height;
       }
     }
-  });
+  }
 }
 
 }  // namespace solver::runtime

@@ -66,5 +66,7 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
 // Lines of text in the fixed-pitch face, as many to a page as fit, each too long for a page
 // broken at its width, written as WritePdfFile writes.
 FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text);
+// Those lines on the pages, from the top of the page begun.
+void DrawTextLines(PdfPages& pages, const QString& text);
 
 }  // namespace solver::runtime

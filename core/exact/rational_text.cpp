@@ -1,5 +1,7 @@
 #include "core/exact/rational_text.h"
 
+#include <vector>
+
 namespace solver {
 namespace {
 
@@ -18,8 +20,41 @@ constexpr std::size_t kPlainZeros = 20;
 }  // namespace
 
 std::string FractionText(const Rational& value) {
-  if (value.IsInteger()) return value.NumeratorText();
-  return value.NumeratorText() + "/" + value.DenominatorText();
+  // A working writes each long value several times, and the digits of a value of tens of thousands
+  // of them cost more than the arithmetic that made it: the long values written last are kept (per
+  // thread, up to a few megabytes of digits, compared whole), so that each is turned into digits
+  // once.
+  constexpr std::size_t kLongLimbs = 64;  // from about 1,200 digits
+  constexpr std::size_t kKeptCharacters = std::size_t{8} << 20;
+  const mpq_class& exact = value.value();
+  const bool long_value =
+      mpz_size(exact.get_num_mpz_t()) + mpz_size(exact.get_den_mpz_t()) >= kLongLimbs;
+  struct Written {
+    mpq_class value;
+    std::string text;
+  };
+  thread_local std::vector<Written> kept;
+  thread_local std::size_t kept_characters = 0;
+  if (long_value) {
+    for (const Written& written : kept) {
+      if (written.value == exact) return written.text;
+    }
+  }
+  std::string text = value.NumeratorText();
+  if (!value.IsInteger()) text += "/" + value.DenominatorText();
+  if (long_value) {
+    // Full, the oldest half goes.
+    while (!kept.empty() && kept_characters + text.size() > kKeptCharacters) {
+      const std::size_t half = (kept.size() + 1) / 2;
+      for (std::size_t k = 0; k < half; ++k) kept_characters -= kept[k].text.size();
+      kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(half));
+    }
+    if (text.size() <= kKeptCharacters) {
+      kept.push_back({exact, text});
+      kept_characters += text.size();
+    }
+  }
+  return text;
 }
 
 bool IsFiniteDecimal(const Rational& value) {

@@ -79,16 +79,14 @@ inline constexpr std::string_view kWorksheetFileLabel = "Файл:";
 inline constexpr std::string_view kWorksheetBrowse = "Избери…";
 inline constexpr std::string_view kWorksheetDefaultTitle =
     "Системи линейни уравнения — правило на Крамер";
-inline constexpr std::string_view kWorksheetDefaultFile = "работен лист.pdf";
 inline constexpr std::string_view kWorksheetMessageTitle = "РАБОТЕН ЛИСТ:";
 // The sheet's number, then the file quoted.
 inline constexpr std::string_view kWorksheetSaved = "Работният лист № {} е записан в {}.";
 // The whole path quoted, then why (see WorksheetProblemText).
 inline constexpr std::string_view kWorksheetNotSaved = "Работният лист не може да се запише в {}";
-// On the sheet: under its title, heading the answer key, and in the footer (the seed).
+// On the sheet: under its title, and heading the answer key.
 inline constexpr std::string_view kWorksheetNameLine =
     "Име: ______________________________   Клас: ________   Дата: ______________";
 inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
-inline constexpr std::string_view kSheetNumber = "лист № {}";
 
 }  // namespace solver::messages

@@ -160,6 +160,31 @@ TEST(CommandLineTest, WorksheetTakesItsCountAndOptions) {
   EXPECT_FALSE(fresh.seed_given);
   EXPECT_EQ(fresh.worksheet.kind, ExerciseKind::kIntegers);
 
+  // The level, the kinds and their counts, the versions, the key's file, the method, the layout.
+  const CommandLine sheet =
+      Read({"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions=2", "--key",
+            "ответи.pdf", "--method", "gauss", "--layout", "compact", "--output", "a.pdf"});
+  ASSERT_EQ(sheet.action, CommandLine::Action::kWorksheet) << sheet.text;
+  EXPECT_TRUE(sheet.worksheet.mixed);
+  EXPECT_EQ(sheet.worksheet.mix, std::nullopt);
+  EXPECT_EQ(sheet.worksheet.level, ExerciseLevel::kEasy);
+  EXPECT_EQ(sheet.worksheet.versions, 2);
+  EXPECT_EQ(sheet.key, "ответи.pdf");
+  EXPECT_EQ(sheet.worksheet.method, WorksheetMethod::kGauss);
+  EXPECT_EQ(sheet.worksheet.layout, WorksheetLayout::kCompact);
+  EXPECT_EQ(fresh.worksheet.level, ExerciseLevel::kMedium);
+  EXPECT_EQ(fresh.worksheet.versions, 1);
+  EXPECT_EQ(fresh.worksheet.method, WorksheetMethod::kCramer);
+  EXPECT_EQ(fresh.worksheet.layout, WorksheetLayout::kNormal);
+  EXPECT_FALSE(fresh.worksheet.mixed);
+  EXPECT_EQ(fresh.key, "");
+  // --mix alone makes the sheet mixed.
+  const CommandLine mix = Read({"--worksheet", "10", "--mix",
+                                "integers=6,fractions=2,none=1,infinite=1", "--output", "a.pdf"});
+  ASSERT_EQ(mix.action, CommandLine::Action::kWorksheet) << mix.text;
+  EXPECT_TRUE(mix.worksheet.mixed);
+  EXPECT_EQ(mix.worksheet.mix, (KindCounts{6, 2, 1, 1}));
+
   // The count as its options are given, "--worksheet=COUNT".
   const CommandLine equals = Read({"--worksheet=5", "--output=a.pdf"});
   EXPECT_EQ(equals.action, CommandLine::Action::kWorksheet) << equals.text;
@@ -175,12 +200,39 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet"}, "trisolve: --worksheet иска брой системи, от 1 до 100; вижте"},
       {{"--worksheet", "--output", "a.pdf"}, "--worksheet иска брой системи, от 1 до 100"},
       {{"--worksheet", "0", "--output", "a.pdf"},
-       "броят системи е цяло число от 1 до 100, а е даден „0“"},
+       "броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“"},
       {{"--worksheet", "101", "--output", "a.pdf"}, "а е даден „101“"},
       {{"--worksheet", "+5", "--output", "a.pdf"}, "а е даден „+5“"},
       {{"--worksheet", "2,5", "--output", "a.pdf"}, "а е даден „2,5“"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", "a.pdf"},
-       "непознат вид задачи „decimals“: видовете са integers, fractions, none и infinite"},
+       "непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, infinite "
+       "и mixed"},
+      {{"--worksheet", "5", "--level", "tricky", "--output", "a.pdf"},
+       "непозната трудност (--level) „tricky“: трудностите са easy, medium и hard"},
+      {{"--worksheet", "5", "--versions", "5", "--output", "a.pdf"},
+       "броят варианти (--versions) е цяло число от 1 до 4, а е даден „5“"},
+      {{"--worksheet", "5", "--versions=0", "--output", "a.pdf"}, "а е даден „0“"},
+      {{"--worksheet", "5", "--method", "guess", "--output", "a.pdf"},
+       "непознат метод (--method) „guess“: методите са cramer, substitution, elimination и gauss"},
+      {{"--worksheet", "5", "--layout", "wide", "--output", "a.pdf"},
+       "непознато оформление (--layout) „wide“: оформленията са normal и compact"},
+      {{"--worksheet", "10", "--kind", "mixed", "--mix", "integers=6,fractions=2,none=1",
+        "--output", "a.pdf"},
+       "броевете в --mix „integers=6,fractions=2,none=1“ са общо 9, а листът е от 10 системи: "
+       "сборът трябва да е 10"},
+      {{"--worksheet", "10", "--mix", "integers=9,decimals=1", "--output", "a.pdf"},
+       "непознат вид задачи в --mix „decimals=1“: видовете са integers, fractions, none и "
+       "infinite"},
+      {{"--worksheet", "10", "--mix", "none=5,none=5", "--output", "a.pdf"},
+       "в --mix „none=5,none=5“ един вид е даден два пъти"},
+      {{"--worksheet", "10", "--mix", "integers:10", "--output", "a.pdf"},
+       "--mix иска видове с броя им, като „integers=6,fractions=2,none=1,infinite=1“, а е дадено "
+       "„integers:10“: видовете са integers, fractions, none и infinite, всеки най-много веднъж"},
+      {{"--worksheet", "10", "--kind", "none", "--mix", "none=10", "--output", "a.pdf"},
+       "--mix дава броевете на --kind mixed, а е дадено --kind „none“"},
+      {{"--worksheet", "5", "--key=", "--output", "a.pdf"}, "опцията „--key“ иска име на файл"},
+      {{"--worksheet", "5", "--key", "a.pdf", "--output", "a.pdf"},
+       "--key и --output са един и същ файл „a.pdf“"},
       {{"--worksheet", "5", "--seed", "-1", "--output", "a.pdf"},
        "номерът на листа (--seed) е цяло число от 0 до 4294967295, а е даден „-1“"},
       {{"--worksheet", "5", "--seed", "4294967296", "--output", "a.pdf"}, "„4294967296“"},
@@ -192,7 +244,7 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       // What the user typed is quoted as any argument is: a control character as its picture.
       {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
       {{"--worksheet", "5", "--kind", "\x1B[2J", "--output", "a.pdf"},
-       "непознат вид задачи „\u241B[2J“: видовете са"},
+       "непознат вид задачи (--kind) „\u241B[2J“: видовете са"},
       {{"--worksheet", "5", "--seed=7\x1B", "--output", "a.pdf"}, "а е даден „7\u241B“"},
       {{"--worksheet", "5", "--output", "a.pdf",
         "--pag\x1B"
@@ -624,10 +676,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_EQ(run.err, "");
   const std::string text = PdfText(base + "1.pdf");
   // The first and the last of the 20 systems of sheet 7, and their keys, worked out by hand.
-  for (const char* line : {"1. −x − 2y − 6z = −48", " 7y + z = 54", " −2x − 9y + 5z = −46",
-                           "20. x − 4y − 2z = −1", " 2x − 9y + 5z = 16", " 4x + 9y − 5z = 2",
-                           "1. D = −124; Dx = −496; Dy = −868; Dz = −620", " x = 4; y = 7; z = 5",
-                           "20. D = −228; Dx = −684; Dy = 0; Dz = −456", " x = 3; y = 0; z = 2"}) {
+  for (const char* line :
+       {"1. 8y − 6z = 2", " 6x + 3y − z = −45", " 8x + y + 2z = −64", "20. 2x + 6y + z = 37",
+        " x + 6y + 5z = 11", " −3x − 4y − 3z = −5", "1. D = −52; Dx = 364; Dy = 104; Dz = 156",
+        " x = −7; y = −2; z = −3", "20. D = −54; Dx = 108; Dy = −432; Dz = 378",
+        " x = −2; y = 8; z = −7"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
@@ -648,7 +701,8 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   ASSERT_NE(number, std::string::npos) << fresh_text;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
-  EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+  EXPECT_NE(fresh_text.find("Няма решение: уравнения 1 и 2 си противоречат."), std::string::npos)
+      << fresh_text;
   // Each file names the program that made it.
   EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "1.pdf"))
                   .contains(QRegularExpression("Creator:\\s+trisolve\\n")));
@@ -697,15 +751,16 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „0“; вижте trisolve --help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "101", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „101“; вижте trisolve "
-       "--help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „101“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", path},
        2,
-       "trisolve: непознат вид задачи „decimals“: видовете са integers, fractions, none и "
-       "infinite; вижте trisolve --help\n"},
+       "trisolve: непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, "
+       "infinite и mixed; вижте trisolve --help\n"},
       {{"--worksheet", "5", "--output", "/няма/такава/папка/лист.pdf"},
        1,
        "Работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: папката му не "
@@ -737,6 +792,51 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
   unlink(pipe.c_str());
+}
+
+// Versions and their keys in a file of their own: the sheet holds only the systems, under each
+// version's name; the keys file every version's key under the same. A key that cannot be written
+// exits 1 and leaves the sheet's old file as it was.
+TEST(ProgramTest, WritesVersionsAndTheirKeysApart) {
+  const std::string base = ::testing::TempDir() + "/варианти_" + std::to_string(getpid());
+  const std::string sheet = base + "-лист.pdf";
+  const std::string key = base + "-отговори.pdf";
+  const ProcessResult run = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions", "2",
+                       "--seed", "7", "--method", "substitution", "--key", key, "--output", sheet});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string sheet_text = PdfText(sheet);
+  const std::string key_text = PdfText(key);
+  for (const char* line : {"Вариант А", "Вариант Б", "Решете системите чрез заместване.",
+                           "лист № 7 · Вариант А", "лист № 7 · Вариант Б"}) {
+    EXPECT_NE(sheet_text.find(line), std::string::npos) << line << "\n" << sheet_text;
+  }
+  EXPECT_EQ(sheet_text.find("Отговори"), std::string::npos) << sheet_text;
+  EXPECT_LT(sheet_text.find("Вариант А"), sheet_text.find("Вариант Б"));
+  for (const char* line : {"Отговори · Вариант А", "Отговори · Вариант Б",
+                           "D = ", "Няма решение: уравнения 1 и 2 си противоречат.",
+                           "Безброй решения, за всяко число t: "}) {
+    EXPECT_NE(key_text.find(line), std::string::npos) << line << "\n" << key_text;
+  }
+  EXPECT_EQ(key_text.find("Решете"), std::string::npos) << key_text;
+
+  {
+    std::ofstream old(sheet, std::ios::trunc);
+    old << "старият лист";
+  }
+  const ProcessResult failed = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--key", "/няма/отговори.pdf", "--output", sheet});
+  EXPECT_EQ(failed.exit_code, 1);
+  EXPECT_EQ(failed.err,
+            "Работният лист не може да се запише в „/няма/отговори.pdf“: папката му не "
+            "съществува.\n");
+  std::ifstream left(sheet);
+  std::stringstream kept;
+  kept << left.rdbuf();
+  EXPECT_EQ(kept.str(), "старият лист");
+  std::remove(sheet.c_str());
+  std::remove(key.c_str());
 }
 
 // The count of the arguments alone tells the forms apart, for either program.

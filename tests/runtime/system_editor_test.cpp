@@ -114,7 +114,7 @@ TEST_P(SystemEditorTest, WorkedByKeyboardAlone) {
     Field(dialog, "a11")->setFocus();
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
   });
-  Keys(Qt::Key_G, Qt::ControlModifier);
+  Keys(Qt::Key_T, Qt::ControlModifier);
   ExpectTheScriptFollowed();
   QStringList shown;
   for (int row = 1; row <= n(); ++row) {

@@ -69,9 +69,9 @@ void AppendRelation(std::string& out, const CoefficientStore& store, const Solve
 
 }  // namespace
 
-std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
-                        const ExactAnswer* exact) {
-  std::string out = std::string(kTitle) + "\n\n";
+std::string WorkingOpening(std::string_view title, const CoefficientStore& store,
+                           const SolveTrace* trace) {
+  std::string out = std::string(title) + "\n\n";
   if (trace == nullptr) return out + std::string(kNotSolvedYet) + '\n';
 
   out += std::string(kSystem) + '\n';
@@ -81,7 +81,15 @@ std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
     out += "  " + system.substr(at, end - at) + '\n';
     at = end + 1;
   }
+  return out;
+}
+
+std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
+                        const ExactAnswer* exact, bool computed) {
+  std::string out = WorkingOpening(kTitle, store, trace);
+  if (trace == nullptr) return out;
   if (exact != nullptr) out += '\n' + ExactWorkingText(store, ExactSystemOf(store), *exact);
+  if (!computed) return out;
 
   out += "\n" + std::string(kComputed) + "\n\n";
   out += ComputedWorkingText(store, *trace);
