@@ -14,17 +14,13 @@
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/read/equation_opening.h"
+#include "core/text/read/mixed_number.h"
+#include "core/text/read/unknown_word.h"
 #include "core/text/unknowns.h"
 #include "core/text/utf8.h"
 
 namespace solver {
 namespace {
-
-bool IsSuperscriptDigit(char32_t code) {
-  return code == 0xB2 || code == 0xB3 || code == 0xB9 || code == 0x2070 ||
-         (code >= 0x2074 && code <= 0x2079);
-}
-bool IsSubscriptDigit(char32_t code) { return code >= 0x2080 && code <= 0x2089; }
 
 // a·x + b·y (+ c·z) + d: the coefficients, the constant last, and whether an unknown stood in it
 // (so that "x - x" times "y" is still a product of unknowns), with the byte of the first term of
@@ -91,7 +87,7 @@ class AlgebraReader {
   Form Factor(std::size_t& at, FactorKind& kind);
   Form Number(std::size_t& at);
   Form Word(std::size_t& at);
-  std::optional<Rational> MixedFraction(std::size_t& at) const;
+  std::size_t MixedNumberEnd(std::size_t at) const;
   Form Multiply(const Form& a, const Form& b, std::size_t start, std::size_t at);
   Form Divide(const Form& a, const Form& b, std::size_t start, std::size_t at);
 
@@ -231,27 +227,19 @@ Form AlgebraReader::Factor(std::size_t& at, FactorKind& kind) {
   return Zero();
 }
 
-// After a whole number and a blank, a proper fraction of whole numbers: "1 1/2", the fraction
-// part; nothing (and `at` where it was) for anything else, "2 3x" among them.
-std::optional<Rational> AlgebraReader::MixedFraction(std::size_t& at) const {
+// After a whole number and a blank, digits, "/" and digits: where a mixed number may end ("1 1/2");
+// `at` itself where none may.
+std::size_t AlgebraReader::MixedNumberEnd(std::size_t at) const {
   std::size_t p = at;
-  if (BlankLengthAt(text_, p) == 0) return std::nullopt;
+  if (BlankLengthAt(text_, p) == 0) return at;
   SkipBlanks(p);
   const std::size_t numerator_at = p;
   while (AtDigit(p)) ++p;
-  if (p == numerator_at || AtEnd(p) || text_[p] != '/') return std::nullopt;
-  const std::string_view numerator = text_.substr(numerator_at, p - numerator_at);
+  if (p == numerator_at || AtEnd(p) || text_[p] != '/') return at;
   const std::size_t denominator_at = ++p;
   while (AtDigit(p)) ++p;
-  if (p == denominator_at || (!AtEnd(p) && (text_[p] == '.' || text_[p] == ','))) {
-    return std::nullopt;
-  }
-  const std::optional<Rational> top = ExactValue(numerator);
-  const std::optional<Rational> bottom =
-      ExactValue(text_.substr(denominator_at, p - denominator_at));
-  if (!top || !bottom || bottom->IsZero() || !(*top < *bottom)) return std::nullopt;
-  at = p;
-  return *top / *bottom;
+  if (p == denominator_at || (!AtEnd(p) && (text_[p] == '.' || text_[p] == ','))) return at;
+  return p;
 }
 
 Form AlgebraReader::Number(std::size_t& at) {
@@ -276,8 +264,11 @@ Form AlgebraReader::Number(std::size_t& at) {
   form.first.back() = start;
   bool whole = true;
   for (char c : number) whole = whole && IsDigit(c);
-  if (whole) {
-    if (const std::optional<Rational> fraction = MixedFraction(at)) form.values.back() += *fraction;
+  const std::size_t mixed_end = whole ? MixedNumberEnd(at) : at;
+  if (const std::optional<Rational> mixed =
+          MixedNumberValue(text_.substr(start, mixed_end - start))) {
+    form.values.back() = *mixed;
+    at = mixed_end;
   }
   return form;
 }
@@ -287,32 +278,28 @@ Form AlgebraReader::Word(std::size_t& at) {
   const std::size_t start = at;
   while (AtWord(at)) at += LookAlikeAt(text_, at).length;
   const std::string_view word = text_.substr(start, at - start);
-  if (const std::optional<int> column = UnknownColumn(word)) {
-    if (*column >= n_) {
-      Refuse(RefusalKind::kForeignUnknown, start, word);
-      return Zero();
+  const UnknownWord read = ReadUnknownWord(word, n_);
+  switch (read.kind) {
+    case UnknownWord::Kind::kUnknown: {
+      Form form = Zero();
+      form.values[static_cast<std::size_t>(read.column)] = Rational(1);
+      form.first[static_cast<std::size_t>(read.column)] = start;
+      form.unknown = true;
+      return form;
     }
-    Form form = Zero();
-    form.values[static_cast<std::size_t>(*column)] = Rational(1);
-    form.first[static_cast<std::size_t>(*column)] = start;
-    form.unknown = true;
-    return form;
-  }
-  for (std::size_t length = word.size(); length > 0; --length) {
-    if (!UnknownColumn(word.substr(0, length))) continue;
-    const std::string_view rest = word.substr(length);
-    const char32_t next = DecodeUtf8(rest, 0).code;
-    if (IsSuperscriptDigit(next)) {
+    case UnknownWord::Kind::kPower:
       Refuse(RefusalKind::kPower, start, word);
-    } else if (IsSubscriptDigit(next) || next == U'_' || next == U'[' ||
-               (next >= U'0' && next <= U'9')) {
+      break;
+    case UnknownWord::Kind::kIndex:
       Refuse(RefusalKind::kIndex, start, word);
-    } else if (UnknownColumn(rest.substr(0, DecodeUtf8(rest, 0).length))) {
+      break;
+    case UnknownWord::Kind::kProduct:
       Refuse(RefusalKind::kProductOfUnknowns, start, word);
-    }
-    break;
+      break;
+    case UnknownWord::Kind::kForeign:
+      Refuse(RefusalKind::kForeignUnknown, start, word);
+      break;
   }
-  Refuse(RefusalKind::kForeignUnknown, start, word);
   return Zero();
 }
 
