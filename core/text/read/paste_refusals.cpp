@@ -1,5 +1,9 @@
 #include "core/text/read/paste_refusals.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "core/text/quoting.h"
 
 namespace solver {
@@ -114,6 +118,76 @@ std::string Computed(const Refusal& r, const SourceWords& words) {
          words.the_line + ",";
 }
 
+// What makes a line no linear equation, or breaks its brackets: whole sentences, their parts
+// named. {where} is the place as the other refusals open with it ("В поставения текст, на ред 2,
+// знак 5: "), {found} what stood there, quoted, {unknowns} the system's, {again} what to do then.
+constexpr std::string_view kProductOfUnknownsPattern =
+    "{where}в {found} неизвестни се умножават помежду си, а системата трябва да е линейна: всеки "
+    "член е число или число по едно неизвестно. Поправете члена и {again}.";
+constexpr std::string_view kUnknownInDenominatorPattern =
+    "{where}в {found} неизвестно стои под дробната черта, а в линейно уравнение се дели само на "
+    "число. Поправете члена и {again}.";
+constexpr std::string_view kPowerPattern =
+    "{where}{found} е степен, а системата трябва да е линейна: неизвестните са само на първа "
+    "степен. Поправете члена и {again}.";
+constexpr std::string_view kIndexPattern =
+    "{where}{found} е неизвестно с индекс, а неизвестните на системата са {unknowns}, без "
+    "индекси. Запишете неизвестните като {unknowns} и {again}.";
+constexpr std::string_view kUnclosedBracketPattern =
+    "{where}скобата „(“ не е затворена. Очаква се „)“ след съдържанието ѝ. Допишете затварящата "
+    "скоба и {again}.";
+constexpr std::string_view kUnopenedBracketPattern =
+    "{where}скобата „)“ затваря скоба, която не е отворена. Махнете я или допишете отварящата "
+    "скоба и {again}.";
+constexpr std::string_view kEmptyBracketsPattern =
+    "{where}скобите „()“ са празни. Очаква се израз в тях, например (x + y). Поправете скобите и "
+    "{again}.";
+
+// The pattern with each "{name}" replaced by its value.
+std::string Filled(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+  std::string text(pattern);
+  for (const auto& [name, value] : values) {
+    const std::string mark = "{" + std::string(name) + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size())) {
+      text.replace(at, mark.size(), value);
+    }
+  }
+  return text;
+}
+
+std::string NotLinear(const Refusal& r, int n, const SourceWords& words, const std::string& found) {
+  std::string_view pattern;
+  switch (r.kind) {
+    case RefusalKind::kProductOfUnknowns:
+      pattern = kProductOfUnknownsPattern;
+      break;
+    case RefusalKind::kUnknownInDenominator:
+      pattern = kUnknownInDenominatorPattern;
+      break;
+    case RefusalKind::kPower:
+      pattern = kPowerPattern;
+      break;
+    case RefusalKind::kIndex:
+      pattern = kIndexPattern;
+      break;
+    case RefusalKind::kUnclosedBracket:
+      pattern = kUnclosedBracketPattern;
+      break;
+    case RefusalKind::kUnopenedBracket:
+      pattern = kUnopenedBracketPattern;
+      break;
+    default:
+      pattern = kEmptyBracketsPattern;
+      break;
+  }
+  return Filled(pattern, {{"where", Where(words, r.place)},
+                          {"found", found},
+                          {"unknowns", Unknowns(n)},
+                          {"again", words.again}});
+}
+
 std::string What(const Refusal& r, int n, const SourceWords& words) {
   const std::string found = QuotedText(UnseenAsCodes(r.found));
   const std::string& again = words.again;
@@ -216,39 +290,13 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              " е дроб с твърде много цифри. Запишете числата на " + words.the_line +
              " с по-малко цифри и " + again + ".";
     case RefusalKind::kProductOfUnknowns:
-      return Where(words, r.place) + "в " + found +
-             " неизвестни се умножават помежду си, а системата трябва да е линейна: всеки член е "
-             "число или число по едно неизвестно. Поправете члена и " +
-             again + ".";
     case RefusalKind::kUnknownInDenominator:
-      return Where(words, r.place) + "в " + found +
-             " неизвестно стои под дробната черта, а в линейно уравнение се дели само на число. "
-             "Поправете члена и " +
-             again + ".";
     case RefusalKind::kPower:
-      return Where(words, r.place) + found +
-             " е степен, а системата трябва да е линейна: неизвестните са само на първа степен. "
-             "Поправете члена и " +
-             again + ".";
     case RefusalKind::kIndex:
-      return Where(words, r.place) + found +
-             " е неизвестно с индекс, а неизвестните на системата са " + Unknowns(n) +
-             ", без индекси. Запишете неизвестните като " + Unknowns(n) + " и " + again + ".";
     case RefusalKind::kUnclosedBracket:
-      return Where(words, r.place) +
-             "скобата „(“ не е затворена. Очаква се „)“ след съдържанието ѝ. Допишете "
-             "затварящата скоба и " +
-             again + ".";
     case RefusalKind::kUnopenedBracket:
-      return Where(words, r.place) +
-             "скобата „)“ затваря скоба, която не е отворена. Махнете я или допишете отварящата "
-             "скоба и " +
-             again + ".";
     case RefusalKind::kEmptyBrackets:
-      return Where(words, r.place) +
-             "скобите „()“ са празни. Очаква се израз в тях, например (x + y). Поправете скобите "
-             "и " +
-             again + ".";
+      return NotLinear(r, n, words, found);
   }
   return words.subject + " не е система.";
 }
