@@ -93,7 +93,9 @@ class LatexText {
       // "\\" ends a line; "\{", "\[", "\(" open and close what sets a formula apart; "\," and
       // the like are spaces.
       at += 2;
-      if (next == '\\') out += '\n';
+      // "\\" ends a line; where the source's own line ends there, that is the end, so that a
+      // refusal's line is the line as the user sees it.
+      if (next == '\\' && !EndsTheLine(at)) out += '\n';
       if (next == ',' || next == ';' || next == ':' || next == '!' || next == ' ') out += ' ';
       return;
     }
@@ -129,6 +131,11 @@ class LatexText {
     }
     out += '\\';
     out += word;
+  }
+
+  bool EndsTheLine(std::size_t at) const {
+    while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
+    return at == text_.size() || text_[at] == '\n' || text_[at] == '\r';
   }
 
   std::string_view text_;
