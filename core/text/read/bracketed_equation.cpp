@@ -1,6 +1,5 @@
 #include "core/text/read/bracketed_equation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@
 #include "core/text/read/mixed_number.h"
 #include "core/text/read/unknown_word.h"
 #include "core/text/unknowns.h"
-#include "core/text/utf8.h"
 
 namespace solver {
 namespace {
