@@ -70,29 +70,29 @@ void ShowTooLong(QInputDialog& dialog, QLineEdit& field, std::size_t limit) {
 // what the field holds; made the first time, as the dialog lays out its column once shown.
 void FollowWithHint(QInputDialog& dialog, QLineEdit& field, const FieldHint& hint,
                     const QString& spoken_role) {
-  QObject::connect(&field, &QLineEdit::textChanged, &dialog,
-                   [&dialog, &field, hint, spoken_role](const QString& text) {
-                     const QString said = hint(text);
-                     auto* note = dialog.findChild<QLabel*>(kHintName);
-                     if (said.isEmpty()) {
-                       if (note != nullptr) note->hide();
-                       field.setAccessibleDescription(spoken_role);
-                       return;
-                     }
-                     if (note == nullptr) {
-                       note = new QLabel(&dialog);
-                       note->setObjectName(kHintName);
-                       note->setWordWrap(true);
-                       if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
-                         column->insertWidget(column->indexOf(&field) + 1, note);
-                       } else if (dialog.layout() != nullptr) {
-                         dialog.layout()->addWidget(note);
-                       }
-                     }
-                     note->setText(said);
-                     note->show();
-                     field.setAccessibleDescription(said);
-                   });
+  const auto follow = [&dialog, &field, hint, spoken_role](const QString& text) {
+    const QString said = hint(text);
+    auto* note = dialog.findChild<QLabel*>(kHintName);
+    if (said.isEmpty()) {
+      if (note != nullptr) note->hide();
+      field.setAccessibleDescription(spoken_role);
+      return;
+    }
+    if (note == nullptr) {
+      note = new QLabel(&dialog);
+      note->setObjectName(kHintName);
+      note->setWordWrap(true);
+      if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        column->insertWidget(column->indexOf(&field) + 1, note);
+      } else if (dialog.layout() != nullptr) {
+        dialog.layout()->addWidget(note);
+      }
+    }
+    note->setText(said);
+    note->show();
+    field.setAccessibleDescription(said);
+  };
+  QObject::connect(&field, &QLineEdit::textChanged, &dialog, follow);
 }
 
 void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& title,

@@ -50,11 +50,12 @@ class EditorDialog final : public QDialog {
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setText(ToQString(editing.Cell(i, j)));
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textEdited, this, [this, i, j](const QString& text) {
+        const auto typed = [this, i, j](const QString& text) {
           editing_.SetCell(i, j, ToUtf8(text));
           ShowEquations();
           ShowProblems();
-        });
+        };
+        connect(field, &QLineEdit::textEdited, this, typed);
         connect(field, &QLineEdit::cursorPositionChanged, this, [this] { ShowProblems(); });
         grid->addWidget(field, i, j - 1);
         fields_.push_back(field);
@@ -75,12 +76,13 @@ class EditorDialog final : public QDialog {
     // Tab leaves the box, as it leaves the fields: a system has no tabs to type.
     box_->setTabChangesFocus(true);
     box_label->setBuddy(box_);
-    connect(box_, &QPlainTextEdit::textChanged, this, [this] {
+    const auto box_typed = [this] {
       if (writing_) return;
       editing_.SetEquations(ToUtf8(box_->toPlainText()));
       ShowCells();
       ShowProblems();
-    });
+    };
+    connect(box_, &QPlainTextEdit::textChanged, this, box_typed);
     column->addWidget(box_);
     equations_problem_ = new QLabel(this);
     equations_problem_->setObjectName(kEquationsProblemName);

@@ -125,15 +125,16 @@ class EditSystemTest : public testing::WindowActionsFixture {};
 TEST_F(EditSystemTest, OkIsOneChangeAndCancelNone) {
   Enter({"2", "3", "8", "1", "-1", "-1"});
   Solve();
-  services_.system_editor_answers.push_back([](SystemEditing& editing) {
+  const auto typed_then_cancelled = [](SystemEditing& editing) {
     editing.SetCell(1, 1, "9");
     return false;
-  });
-  services_.system_editor_answers.push_back([](SystemEditing&) { return true; });
-  services_.system_editor_answers.push_back([](SystemEditing& editing) {
+  };
+  const auto ok_on_the_same = [](SystemEditing&) { return true; };
+  const auto box_typed_then_ok = [](SystemEditing& editing) {
     editing.SetEquations("x + y = 3\nx - y = 1 1/2");
     return true;
-  });
+  };
+  services_.system_editor_answers = {typed_then_cancelled, ok_on_the_same, box_typed_then_ok};
   const CoefficientStore entered = window_.store();
   actions_.EditSystem();
   EXPECT_EQ(window_.store(), entered);
@@ -162,10 +163,11 @@ TEST_F(EditSystemTest, OkIsOneChangeAndCancelNone) {
 // OK is not taken while the editor holds what is no system: the entries stay.
 TEST_F(EditSystemTest, NothingChangesWhileTheEditorHoldsAMistake) {
   Enter({"2", "3", "8", "1", "-1", "-1"});
-  services_.system_editor_answers.push_back([](SystemEditing& editing) {
+  const auto mistake_then_ok = [](SystemEditing& editing) {
     editing.SetCell(1, 1, "abc");
     return true;
-  });
+  };
+  services_.system_editor_answers = {mistake_then_ok};
   const CoefficientStore entered = window_.store();
   actions_.EditSystem();
   EXPECT_EQ(window_.store(), entered);

@@ -53,7 +53,7 @@ QAbstractButton* Ok(QDialog* dialog) {
 // at once and said to be so, the arrow keys and Tab move between the fields, the box read fills
 // the grid or marks where it is no system, and Enter is OK: one change of the entries.
 TEST_P(SystemEditorTest, WorkedByKeyboardAlone) {
-  script_.Answer([&](QDialog* dialog) {
+  const auto answer = [&](QDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "редактирай системата");
     EXPECT_EQ(Focused(dialog), "a11");
     QLineEdit* a12 = Field(dialog, "a12");
@@ -113,7 +113,8 @@ TEST_P(SystemEditorTest, WorkedByKeyboardAlone) {
     EXPECT_EQ(grid, Grid());
     Field(dialog, "a11")->setFocus();
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-  });
+  };
+  script_.Answer(answer);
   Keys(Qt::Key_T, Qt::ControlModifier);
   ExpectTheScriptFollowed();
   QStringList shown;
@@ -130,11 +131,12 @@ TEST_P(SystemEditorTest, WorkedByKeyboardAlone) {
 TEST_P(SystemEditorTest, DoubleClickOnThePanelOpensItAndEscapeChangesNothing) {
   Enter(n() == 3 ? QStringList{"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"}
                  : QStringList{"1", "3", "8", "1", "-1", "-1"});
-  script_.Answer([&](QDialog* dialog) {
+  const auto answer = [&](QDialog* dialog) {
     EXPECT_EQ(Field(dialog, "a11")->text(), "1");
     QTest::keyClicks(dialog->focusWidget(), "7");
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-  });
+  };
+  script_.Answer(answer);
   QTest::mouseDClick(runtime().Control(CoefficientFrame()), Qt::LeftButton, Qt::NoModifier,
                      QPoint(3, 3));
   ExpectTheScriptFollowed();
