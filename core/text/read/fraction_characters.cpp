@@ -64,9 +64,11 @@ char SmallDigit(char32_t code) {
 }
 
 std::optional<std::string_view> BracePieceText(char32_t code) {
+  // The top, the middle and the bottom of a large parenthesis, of a square bracket and of a brace:
+  // each opens a system where the PDF drew its large brace with it.
   switch (code) {
-    case 0xF8EB:  // the top, middle and bottom of a large parenthesis, of a square bracket, of a
-    case 0xF8EE:  // brace: each opens a system where the PDF drew its large brace with it
+    case 0xF8EB:
+    case 0xF8EE:
     case 0xF8F1:
       return "\u23A7";
     case 0xF8F2:
