@@ -54,7 +54,8 @@ struct CommandAnswerer {
 // A file named after --solve, read and refused as the window's Open reads and refuses it.
 CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
                         const CommandAnswerer& answerer) {
-  const runtime::FileBytes file = runtime::ReadFileBytes(path, kMaxReadBytes);
+  const runtime::FileBytes file =
+      runtime::ReadFileBytes(path, kMaxReadBytes, runtime::FileKinds::kAny);
   // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
   // says it, without the program's name, as a refusal of the file's text is.
   if (file.problem != FileProblem::kNone) {

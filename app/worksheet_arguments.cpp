@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "core/classroom/exercise_kind.h"
@@ -24,6 +26,7 @@ constexpr std::string_view kBadCount =
 constexpr std::string_view kUnknownOption = "непозната опция {value}";
 constexpr std::string_view kUnexpected = "неочакван аргумент {value}";
 constexpr std::string_view kNeedsValue = "опцията {option} иска стойност";
+constexpr std::string_view kGivenTwice = "опцията {option} е дадена повече от веднъж";
 constexpr std::string_view kNeedsFile = "опцията „{option}“ иска име на файл";
 constexpr std::string_view kNeedsOutput = "--worksheet иска --output ФАЙЛ, където да запише листа";
 constexpr std::string_view kUnknownKind =
@@ -99,7 +102,7 @@ std::variant<WorksheetArguments, std::string> ReadWorksheetArguments(
   if (!count)
     return Filled(kBadCount, {{"largest", largest_count}, {"value", Quoted(rest.front())}});
   read.request.count = static_cast<int>(*count);
-  bool output_given = false;
+  std::set<std::string> given;
   bool kind_given = false;
   std::optional<std::string> mix;
   for (std::size_t k = 1; k < rest.size(); ++k) {
@@ -114,6 +117,8 @@ std::variant<WorksheetArguments, std::string> ReadWorksheetArguments(
       return Filled(name.starts_with("-") ? kUnknownOption : kUnexpected,
                     {{"value", Quoted(name)}});
     }
+    // Which of two values was meant is not guessed.
+    if (!given.insert(name).second) return Filled(kGivenTwice, {{"option", Quoted(name)}});
     if (!value) {
       if (k + 1 == rest.size()) return Filled(kNeedsValue, {{"option", Quoted(name)}});
       value = rest[++k];
@@ -166,7 +171,6 @@ std::variant<WorksheetArguments, std::string> ReadWorksheetArguments(
     } else {
       if (value->empty()) return Filled(kNeedsFile, {{"option", name}});
       read.output = *value;
-      output_given = true;
     }
   }
   if (mix) {
@@ -193,7 +197,7 @@ std::variant<WorksheetArguments, std::string> ReadWorksheetArguments(
     read.request.mixed = true;
     read.request.mix = counts.counts;
   }
-  if (!output_given) return std::string(kNeedsOutput);
+  if (!given.contains("--output")) return std::string(kNeedsOutput);
   if (!read.key.empty() && read.key == read.output)
     return Filled(kSameFile, {{"value", Quoted(read.key)}});
   return read;

@@ -13,4 +13,8 @@ inline constexpr const char* kClose = "Затвори";
 inline constexpr const char* kTooLong =
     "Полето приема най-много %1 знака: последното въведено не е прието.";
 
+// In the name of a file being written, beside the file it is to replace
+// ("система.txt.незаписан-k3P9qA"), which a kill may leave behind.
+inline constexpr const char* kUnfinishedFileMark = "незаписан";
+
 }  // namespace solver::runtime::dialog_texts

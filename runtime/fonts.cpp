@@ -50,6 +50,8 @@ std::string MissingFaceAdvice(const std::string& program) {
          "12), fonts-liberation (Debian 13) или fonts-dejavu-core";
 }
 
+bool HasCyrillicFace() { return !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty(); }
+
 void SayOnceWherePdfFacesAreMissing() {
   static bool said = false;
   if (said) return;

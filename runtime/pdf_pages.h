@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
-#include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "core/text/read/file_problem.h"
+#include "runtime/replacing_file.h"
 
 namespace solver::runtime {
 
@@ -45,12 +45,12 @@ class PdfPages {
   // cannot be written.
   bool Finish();
   // Qt's kind of the failure, once Finish failed (a full disk is a ResourceError where Qt tells).
-  QFileDevice::FileError FileError() const { return file_.error(); }
+  QFileDevice::FileError FileError() const { return file_.WriteError(); }
 
  private:
   void DrawFooter();
 
-  QSaveFile file_;
+  ReplacingFile file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   QString footer_note_;

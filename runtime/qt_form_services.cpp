@@ -194,7 +194,7 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
 }
 
 DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  FileBytes read = ReadFileBytes(std::string(path), limit);
+  FileBytes read = ReadFileBytes(std::string(path), limit, FileKinds::kRegularOnly);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
   Remember(ToQString(path));
   return {std::move(read.bytes), FileProblem::kNone};

@@ -26,13 +26,21 @@
 namespace solver::runtime {
 namespace {
 
-// A name without a folder, in the user's documents folder (or, where there is none, the home
-// folder); a whole path as it is.
-QString WholePath(const QString& path) {
+// Where a name without a folder goes: the user's documents folder, or else the home folder, if
+// the user may write there; none without a home (with HOME unset Qt names the root folder).
+QString DefaultFolder() {
+  for (const QString& folder :
+       {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()}) {
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable() && !info.isRoot()) return folder;
+  }
+  return {};
+}
+
+// A name without a folder, in `folder`; nothing where there is no folder; a whole path as it is.
+QString WholePath(const QString& folder, const QString& path) {
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return QDir(folder).filePath(path);
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(path);
 }
 
 QComboBox* Choices(QDialog& dialog, const char* name, const std::vector<std::string>& captions,
@@ -65,6 +73,7 @@ bool MayReplace(QDialog& dialog, const WorksheetQuestion& question, const QStrin
 }  // namespace
 
 std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQuestion& question) {
+  const QString folder = DefaultFolder();
   QDialog dialog(parent);
   dialog.setWindowTitle(ToQString(question.title));
   const WorksheetChoice& last = question.choice;
@@ -105,14 +114,14 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   auto* method = Choices(dialog, kWorksheetMethodName, question.methods, last.method);
   auto* title = new QLineEdit(ToQString(last.title), &dialog);
   title->setObjectName(kWorksheetTitleName);
-  auto* file = new QLineEdit(WholePath(ToQString(last.path)), &dialog);
+  auto* file = new QLineEdit(WholePath(folder, ToQString(last.path)), &dialog);
   file->setObjectName(kWorksheetFileName);
   auto* browse = new QPushButton(ToQString(question.browse), &dialog);
-  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file, &question] {
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file, &question, &folder] {
     QStringList filters;
     for (const std::string& filter : question.file_filters) filters << ToQString(filter);
-    const QString chosen =
-        SaveFileDialog(&dialog, ToQString(question.title), filters, WholePath(file->text()));
+    const QString chosen = SaveFileDialog(&dialog, ToQString(question.title), filters,
+                                          WholePath(folder, file->text()));
     if (!chosen.isEmpty()) file->setText(chosen);
   });
 
@@ -160,7 +169,9 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
         number->text().isEmpty() || number->text().toULongLong() <= question.largest_number;
     const bool counts_fit =
         !is_mixed || (counts_total() >= 1 && counts_total() <= question.max_count);
-    ok->setEnabled(!file->text().trimmed().isEmpty() && number_fits && counts_fit);
+    // Without a folder for a bare name, only a whole path says where the sheet goes.
+    ok->setEnabled(!WholePath(folder, file->text().trimmed()).isEmpty() && number_fits &&
+                   counts_fit);
   };
   enable();
   for (QSpinBox* box : counts) QObject::connect(box, &QSpinBox::valueChanged, &dialog, enable);
@@ -181,7 +192,7 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   };
   QObject::connect(number, &QLineEdit::textChanged, &dialog, follow_number);
   const auto accept = [&] {
-    if (MayReplace(dialog, question, WholePath(file->text().trimmed()))) dialog.accept();
+    if (MayReplace(dialog, question, WholePath(folder, file->text().trimmed()))) dialog.accept();
   };
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -205,7 +216,7 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   choice.title = ToUtf8(title->text());
   // A name typed without a folder goes where the dialog opened, not where the program was
   // started, which the user cannot see.
-  choice.path = ToUtf8(WholePath(file->text().trimmed()));
+  choice.path = ToUtf8(WholePath(folder, file->text().trimmed()));
   choice.number = ToUtf8(number->text());
   choice.level = static_cast<std::size_t>(level->currentIndex());
   for (const QSpinBox* box : counts) choice.counts.push_back(box->value());

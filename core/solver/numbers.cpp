@@ -26,6 +26,9 @@ struct Decimal {
 };
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;
+// A denominator whose leading digit stands more than this many decimal places above the
+// numerator's makes a quotient below 10^-324, less than half the least subnormal (4,9e-324).
+constexpr std::int64_t kQuotientUnderflow = 325;
 
 // Reads the text left to right, each step consuming what it accepts.
 class Reader {
@@ -131,10 +134,10 @@ bool Parse(std::string_view text, NumberText& out) {
   throw Failure::AtEntry(kind, entry, std::string(text), fault);
 }
 
-// The correctly rounded double of a decimal: a value beyond the range is an overflow failure,
-// one below it a subnormal value or zero.
-double DecimalValue(const Decimal& decimal, std::string_view text,
-                    std::optional<EntryPlace> entry) {
+// The correctly rounded double of a decimal: a value beyond the range is an overflow failure (or,
+// where `beyond` is given, sets it), one below it a subnormal value or zero.
+double DecimalValue(const Decimal& decimal, std::string_view text, std::optional<EntryPlace> entry,
+                    bool* beyond = nullptr) {
   const char* first = decimal.chars.data();
   const char* last = first + decimal.chars.size();
   double value = 0;
@@ -142,7 +145,11 @@ double DecimalValue(const Decimal& decimal, std::string_view text,
   if (error == std::errc::result_out_of_range) {
     // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
     // be out of range upwards.
-    if (decimal.leading_exponent >= 0) Refuse(FailureKind::kOverflow, text, entry);
+    if (decimal.leading_exponent >= 0) {
+      if (beyond == nullptr) Refuse(FailureKind::kOverflow, text, entry);
+      *beyond = true;
+      return 0;
+    }
     return decimal.negative ? -0.0 : 0.0;
   }
   if (error != std::errc() || end != last) Refuse(FailureKind::kConversion, text, entry);
@@ -172,11 +179,22 @@ Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact)
   }
   Reading reading{numerator, ExactDecimal(number.numerator, numerator)};
 
-  const double denominator = DecimalValue(*number.denominator, text, entry);
-  if (denominator == 0) {
+  const Decimal& under = *number.denominator;
+  bool beyond = false;
+  const double denominator = DecimalValue(under, text, entry, &beyond);
+  // A denominator beyond the range makes a small quotient: zero where it lies below half the
+  // least subnormal for any numerator's digits (1/1e400, as 1e-400 is zero), else its exact
+  // value, whose exponents are then bounded.
+  if (beyond && (reading.value == 0 ||
+                 under.leading_exponent - number.numerator.leading_exponent > kQuotientUnderflow)) {
+    return {number.numerator.negative ? -0.0 : 0.0, Rational()};
+  }
+  if (!beyond && denominator == 0) {
     Refuse(FailureKind::kConversion, text, entry, TextFault::kZeroDenominator);
   }
-  const Rational quotient = reading.exact / ExactDecimal(*number.denominator, denominator);
+  const Rational quotient =
+      reading.exact / (beyond ? Rational::FromDecimal(false, under.digits, under.exponent)
+                              : ExactDecimal(under, denominator));
   // Rounded once from the exact quotient, as a decimal is rounded from its digits.
   reading.value = quotient.NearestDouble();
   if (std::isinf(reading.value)) Refuse(FailureKind::kOverflow, text, entry);

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -240,6 +241,11 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet", "5", "--output"}, "опцията „--output“ иска стойност"},
       {{"--worksheet", "5", "--output="}, "опцията „--output“ иска име на файл"},
       {{"--worksheet", "5", "--output", "a.pdf", "--pages", "2"}, "непозната опция „--pages“"},
+      // Which of two files was meant is not guessed.
+      {{"--worksheet", "5", "--output", "a.pdf", "--output=b.pdf"},
+       "опцията „--output“ е дадена повече от веднъж"},
+      {{"--worksheet", "5", "--seed", "1", "--output", "a.pdf", "--seed", "1"},
+       "опцията „--seed“ е дадена повече от веднъж"},
       {{"--worksheet", "5", "extra", "--output", "a.pdf"}, "неочакван аргумент „extra“"},
       // What the user typed is quoted as any argument is: a control character as its picture.
       {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
@@ -393,6 +399,24 @@ TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
   }
 }
 
+// A folder on the way that may not be searched is said to be so, not that there is no file. Root,
+// whom no right stops, runs the program as nobody.
+TEST(ProgramTest, SolveSaysAFolderOnTheWayIsClosed) {
+  const std::string folder = ::testing::TempDir() + "/closed_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder + "/задачи");
+  std::ofstream(folder + "/задачи/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  ASSERT_EQ(chmod((folder + "/задачи").c_str(), 0), 0);
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const ProcessResult run =
+      RunProgram(SOLVER_BISOLVE, {"--solve", folder + "/задачи/две.txt"}, "", as);
+  chmod((folder + "/задачи").c_str(), 0700);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "Файлът „две.txt“ не може да се отвори: нямате право да влизате в някоя от папките по "
+            "пътя до него.\n");
+}
+
 // A standard input that cannot be read is no empty system: it says so.
 TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
   for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
@@ -510,6 +534,18 @@ TEST(ProgramTest, SolveReadsAFile) {
       "2\0x\0=\0"
       "8\0",
       10);
+  // A name in CP1251 ("задача.txt"), as an old archive gives it.
+  const std::string cp1251 = folder + "/\xE7\xE0\xE4\xE0\xF7\xE0.txt";
+  std::ofstream(cp1251) << "2x + 3y = 8\nx - y = -1\n";
+  const std::string loop = folder + "/кръг.txt";
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink("кръг.txt", loop);
+  // A pipe that a shell's "<(...)" gives, its writer waiting for the program to read.
+  const std::string pipe = folder + "/канал";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::system(
+      ("timeout 20 sh -c 'printf \"2x + 3y = 8\\nx - y = -1\\n\" >" + Quote(pipe) + "' &").c_str());
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -552,6 +588,14 @@ TEST(ProgramTest, SolveReadsAFile) {
        "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
        "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не "
        "е решена.\n"},
+      {SOLVER_BISOLVE, {"--solve", cp1251}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE, {"--solve", pipe}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE,
+       {"--solve", loop},
+       "",
+       1,
+       "",
+       "Файлът „кръг.txt“ не може да се отвори: символните връзки по пътя до него водят в кръг.\n"},
       // A file saved in UTF-16 (by a Windows editor) is said to be no UTF-8, and how to mend it.
       {SOLVER_BISOLVE,
        {"--solve", folder + "/utf16.txt"},
@@ -736,6 +780,20 @@ TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
   }
 }
 
+// With no face of Cyrillic letters installed every letter of a sheet would be an empty box: none is
+// written, the program says which fonts to install, and exits 1.
+TEST(ProgramTest, WithNoFontAtAllNoWorksheetIsWritten) {
+  const std::string path = ::testing::TempDir() + "/без шрифт_" + std::to_string(getpid()) + ".pdf";
+  const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--worksheet", "4", "--output", path}, "",
+                                       "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-fonts.conf");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "Работният лист не може да се запише в „" + path +
+                         "“: на компютъра не е инсталиран нито един шрифт с кирилица, а без него "
+                         "буквите излизат като празни квадратчета; инсталирайте "
+                         "fonts-dejavu-core.\n");
+  EXPECT_FALSE(std::ifstream(path).good());
+}
+
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
 // says so in one line, as the window's box does: the whole path, and why; then exits 1.
 TEST(ProgramTest, WorksheetErrorsSayWhy) {
@@ -744,10 +802,30 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
       "/няма/Документи/Математика/Девети клас/Правило на Крамер/\x1B[31mлист.pdf";
   const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // A folder anyone may write, with a read-only file; one where only a file's owner may replace it
+  // (as /tmp), with a file of another user's that anyone may write.
+  const std::string open_folder = ::testing::TempDir() + "/листове_" + std::to_string(getpid());
+  std::filesystem::create_directories(open_folder + "/лепкава");
+  ASSERT_EQ(chmod(open_folder.c_str(), 0777), 0);
+  ASSERT_EQ(chmod((open_folder + "/лепкава").c_str(), 01777), 0);
+  const std::string read_only = open_folder + "/само за четене.pdf";
+  std::ofstream(read_only) << "стар лист";
+  ASSERT_EQ(chmod(read_only.c_str(), 0444), 0);
+  const std::string others = open_folder + "/лепкава/чужд.pdf";
+  std::ofstream(others) << "стар лист";
+  ASSERT_EQ(chmod(others.c_str(), 0666), 0);
+  // Root, whom no right stops, writes as nobody, and the other user's file is root's; anyone
+  // else may own no other user's file.
+  const bool root = geteuid() == 0;
+  const std::string as_nobody = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const std::string dangling = open_folder + "/връзка.pdf";
+  std::filesystem::create_symlink(open_folder + "/няма/лист.pdf", dangling);
+  const std::string long_name = ::testing::TempDir() + "/" + std::string(300, 'a') + ".pdf";
   const struct {
     std::vector<std::string> arguments;
     int exit_code;
     std::string said;
+    std::string environment = "";
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
@@ -774,6 +852,25 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
        1,
        "Работният лист не може да се запише в „" + ::testing::TempDir() +
            "“: това име е на папка.\n"},
+      {{"--worksheet", "5", "--output", read_only},
+       1,
+       "Работният лист не може да се запише в „" + read_only + "“: файлът е само за четене.\n",
+       as_nobody},
+      {{"--worksheet", "5", "--output", root ? others : read_only},
+       1,
+       root ? "Работният лист не може да се запише в „" + others +
+                  "“: файлът е на друг потребител, а в тази папка само собственикът на файл може "
+                  "да го замени.\n"
+            : "Работният лист не може да се запише в „" + read_only +
+                  "“: файлът е само за четене.\n",
+       as_nobody},
+      // Written through, a link to a folder that is not there has no folder to write in.
+      {{"--worksheet", "5", "--output", dangling},
+       1,
+       "Работният лист не може да се запише в „" + dangling + "“: папката му не съществува.\n"},
+      {{"--worksheet", "5", "--output", long_name},
+       1,
+       "Работният лист не може да се запише в „" + long_name + "“: името му е твърде дълго.\n"},
       // The whole path, however long, its control characters shown and none sent.
       {{"--worksheet", "5", "--output", long_path},
        1,
@@ -782,12 +879,15 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.said);
-    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments, "", c.environment);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.said);
   }
   EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
+  EXPECT_EQ(Slurp(read_only), "стар лист");
+  EXPECT_EQ(Slurp(others), "стар лист");
+  std::filesystem::remove_all(open_folder);
   struct stat status = {};
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";

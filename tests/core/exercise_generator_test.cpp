@@ -232,31 +232,44 @@ std::string LevelCaseName(const ::testing::TestParamInfo<LevelCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Levels, ExerciseLevelTest, ::testing::ValuesIn(EveryLevel()),
                          LevelCaseName);
 
-// The first system of seed 7 of each kind, as the generator gives it now: a change of the
-// generator, or of the way its numbers are brought to a range, changes every sheet made before,
-// and shows here.
+// The first system of a seed, as the generator gives it now: a change of the generator, or of
+// the way its numbers are brought to a range, changes every sheet made before, and shows here.
 TEST(ExerciseGeneratorTest, AFixedSeedGivesAFixedFirstSystem) {
   const struct {
+    std::uint32_t seed;
     int n;
     ExerciseKind kind;
     std::vector<std::string> entries;
   } kCases[] = {
-      {3,
+      {7,
+       3,
        ExerciseKind::kIntegers,
        {"-1", "-2", "-6", "-48", "0", "7", "1", "54", "-2", "-9", "5", "-46"}},
-      {3,
+      {7,
+       3,
        ExerciseKind::kFractions,
        {"9", "0", "-9", "-13", "8", "5", "-1", "-25", "-2", "-9", "0", "0"}},
-      {3, ExerciseKind::kNone, {"7", "5", "-2", "58", "0", "4", "-6", "14", "7", "3", "1", "55"}},
-      {3,
+      {7,
+       3,
+       ExerciseKind::kNone,
+       {"7", "5", "-2", "58", "0", "4", "-6", "14", "7", "3", "1", "55"}},
+      {7,
+       3,
        ExerciseKind::kInfinite,
        {"1", "-6", "-7", "37", "3", "0", "-6", "-6", "0", "6", "5", "-39"}},
-      {2, ExerciseKind::kIntegers, {"5", "-1", "13", "2", "6", "50"}},
-      {2, ExerciseKind::kInfinite, {"3", "9", "-72", "-3", "-9", "72"}},
+      {7, 2, ExerciseKind::kIntegers, {"5", "-1", "13", "2", "6", "50"}},
+      {7, 2, ExerciseKind::kInfinite, {"3", "9", "-72", "-3", "-9", "72"}},
+      // A draw of this seed comes at or beyond the last whole multiple of its range, and is drawn
+      // again.
+      {2180022,
+       3,
+       ExerciseKind::kFractions,
+       {"5", "-7", "-9", "89", "4", "-4", "-8", "76", "-2", "-9", "6", "-49"}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(KindName(c.kind)) + std::to_string(c.n));
-    ExerciseGenerator generator(7);
+    SCOPED_TRACE(std::string(KindName(c.kind)) + std::to_string(c.n) + " of seed " +
+                 std::to_string(c.seed));
+    ExerciseGenerator generator(c.seed);
     EXPECT_EQ(EntryTextsOf(generator.Next(c.n, c.kind)), c.entries);
   }
 }

@@ -415,12 +415,19 @@ TEST_P(ActionsTest, WorksheetDialogRemakesASheetAndAsksBeforeReplacing) {
   EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 }
 
-// The home folder, for the time of a test, in a folder of its own with a documents folder.
+// The home folder, for the time of a test: a folder of its own with a documents folder, or none
+// at all (HOME unset, as some service managers start a program).
 class OwnHome {
  public:
-  OwnHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    QDir(folder_.path()).mkdir("Documents");
-    qputenv("HOME", folder_.path().toLocal8Bit());
+  enum class Kind { kFolder, kNone };
+  explicit OwnHome(Kind kind = Kind::kFolder)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    if (kind == Kind::kFolder) {
+      QDir(folder_.path()).mkdir("Documents");
+      qputenv("HOME", folder_.path().toLocal8Bit());
+    } else {
+      qunsetenv("HOME");
+    }
     qunsetenv("XDG_CONFIG_HOME");
   }
   ~OwnHome() {
@@ -504,6 +511,27 @@ TEST_P(ActionsTest, WorksheetGoesWhereTheDialogSaysItGoes) {
                          home.Documents("друг.pdf"));
   EXPECT_EQ(field_after, chosen);
   EXPECT_GT(QFileInfo(chosen).size(), 0);
+}
+
+// Without a home the dialog offers no file in the root folder, which Qt gives for the home: the
+// field is empty, and OK waits for a whole path, as a bare name would have no folder to go in.
+TEST_P(ActionsTest, WithoutAHomeTheWorksheetHasNoDefaultFile) {
+  const OwnHome no_home(OwnHome::Kind::kNone);
+  QStringList seen;
+  script_.Answer([&](QDialog* dialog) {
+    auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().first();
+    const auto state = [ok] { return QString(ok->isEnabled() ? "enabled" : "disabled"); };
+    seen << file->text() << state();
+    file->setText("лист.pdf");
+    seen << state();
+    file->setText(QDir::temp().filePath("лист.pdf"));
+    seen << state();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_EQ(seen, (QStringList{"", "disabled", "disabled", "enabled"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),

@@ -165,7 +165,15 @@ Form AlgebraReader::Product(std::size_t& at) {
       product = Divide(product, divisor, start, at);
     } else if ((!AtEnd(at) && text_[at] == '(') ||
                (kind != FactorKind::kUnknown && AtWord(at) && !AtNumberStart(at))) {
+      const std::size_t factor_at = at;
       const Form factor = Factor(at, next);
+      // Numbers side by side with no sign between are no product: "= 3(1)" is a numbering
+      // glued to the constant, a mistake to be told of, not 3.
+      if (!product.unknown && !factor.unknown) {
+        Refuse(RefusalKind::kMissingOperator, factor_at, From(factor_at, at),
+               From(start, factor_at));
+        break;
+      }
       product = Multiply(product, factor, start, at);
     } else {
       at = after;

@@ -24,6 +24,20 @@ std::string WriteReason(FileProblem problem) {
       return ": това не е обикновен файл.";
     case FileProblem::kDenied:
       return ": в тази папка не може да се пише.";
+    case FileProblem::kUnsearchable:
+      return ": нямате право да влизате в някоя от папките по пътя до него.";
+    case FileProblem::kLinkLoop:
+      return ": символните връзки по пътя до него водят в кръг.";
+    case FileProblem::kNameTooLong:
+      return ": името му е твърде дълго.";
+    case FileProblem::kReadOnly:
+      return ": файлът е само за четене.";
+    case FileProblem::kOthersFile:
+      return ": файлът е на друг потребител, а в тази папка само собственикът на файл може да го "
+             "замени.";
+    case FileProblem::kNoCyrillicFace:
+      return ": на компютъра не е инсталиран нито един шрифт с кирилица, а без него буквите "
+             "излизат като празни квадратчета; инсталирайте fonts-dejavu-core.";
     case FileProblem::kNoSpace:
       return ": на диска няма място.";
     case FileProblem::kNone:
@@ -55,9 +69,24 @@ std::string OpenProblemText(std::string_view path, FileProblem problem) {
       return TheFile(path) + " не може да се отвори: това име е на папка.";
     case FileProblem::kDenied:
       return TheFile(path) + " не може да се отвори: нямате право да го четете.";
-    case FileProblem::kNone:
     case FileProblem::kNotAFile:
+      return TheFile(path) +
+             " не може да се отвори: това не е обикновен файл, а устройство или "
+             "канал.";
+    case FileProblem::kUnsearchable:
+      return TheFile(path) +
+             " не може да се отвори: нямате право да влизате в някоя от папките по пътя до него.";
+    case FileProblem::kLinkLoop:
+      return TheFile(path) +
+             " не може да се отвори: символните връзки по пътя до него водят в "
+             "кръг.";
+    case FileProblem::kNameTooLong:
+      return TheFile(path) + " не може да се отвори: името му е твърде дълго.";
+    case FileProblem::kNone:
     case FileProblem::kNoSpace:
+    case FileProblem::kReadOnly:
+    case FileProblem::kOthersFile:
+    case FileProblem::kNoCyrillicFace:
     case FileProblem::kOther:
       break;
   }

@@ -201,6 +201,11 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              " е в кодиране UTF-16, а програмата чете текст в UTF-8. Запишете го в UTF-8 (в "
              "текстовия редактор: „Запиши като“, кодиране UTF-8) и " +
              again + ".";
+    case RefusalKind::kUtf32:
+      return words.subject +
+             " е в кодиране UTF-32, а програмата чете текст в UTF-8. Запишете го в UTF-8 (в "
+             "текстовия редактор: „Запиши като“, кодиране UTF-8) и " +
+             again + ".";
     case RefusalKind::kEmpty:
       return words.subject + " е празен: в него няма нито числа, нито уравнения. Очакват се " +
              Count(static_cast<std::size_t>(n)) + " уравнения, по едно " + words.each_line +
