@@ -8,6 +8,7 @@
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/spoken/spoken.h"
+#include "core/text/wording.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/exact_notes.h"
 
@@ -19,6 +20,12 @@ void CheckLayout(const WindowLayout& layout) {
   bool valid = layout.coefficient_labels.size() == n && layout.result_labels.size() == n;
   for (const auto& row : layout.coefficient_labels) valid = valid && row.size() == n + 1;
   if (!valid) throw std::invalid_argument("window layout does not match its n");
+}
+
+// The label that shows entry (i, j), counted from 1 as the entries are.
+const std::string& CoefficientLabel(const WindowLayout& layout, int i, int j) {
+  return layout
+      .coefficient_labels[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
 }
 
 }  // namespace
@@ -34,7 +41,7 @@ SolverWindow::SolverWindow(WindowServices& services, AccessibilityServices& acce
   // label says its unknown in its description once it shows a value (AnswerLine).
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
-      accessibility_.SetSpokenRole(layout_.coefficient_labels[i - 1][j - 1],
+      accessibility_.SetSpokenRole(CoefficientLabel(layout_, i, j),
                                    spoken::EntryPlace(i, j, layout_.n));
     }
   }
@@ -55,13 +62,18 @@ void SolverWindow::EnterCoefficients() {
   // The typed texts appear together, only once the last prompt is answered.
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1], store_.EntryAt(i, j).Text());
+      services_.SetCaption(CoefficientLabel(layout_, i, j), store_.EntryAt(i, j).Text());
     }
   }
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   history_.Record(std::string(messages::kEntryRunChange), before, store_);
-  accessibility_.Announce(spoken::Entries(spoken::kEntered, store_));
+  // The results of the system before stay, as the window has always kept them, marked as such.
+  MarkResults();
+  const std::string entered = spoken::Entries(spoken::kEntered, store_);
+  accessibility_.Announce(marked_ == ResultsMark::kPreviousSystem
+                              ? Fill(spoken::kBesidePreviousResults, entered)
+                              : entered);
 }
 
 void SolverWindow::SolveSystem() {
@@ -70,6 +82,9 @@ void SolverWindow::SolveSystem() {
   last_solve_.emplace(LastSolve{store_, {}, ExactAnswerOf(store_)});
   // Everything that can fail happens here, before anything on the screen changes.
   const SolveOutcome outcome = solver_.Solve(store_, &last_solve_->trace);
+  // Every entry is a number once the solve has an outcome, so the exact answer is there.
+  const ExactAnswer& exact = last_solve_->exact.value();
+  const ExactComparison comparison = CompareWithExact(store_, last_solve_->trace, exact);
   results_shown_ = true;
   switch (outcome.verdict) {
     case Verdict::kInfinite:
@@ -80,12 +95,10 @@ void SolverWindow::SolveSystem() {
       break;
     case Verdict::kUnique:
       labels_solve_ = *last_solve_;
+      labels_rounded_ = comparison.Disagree();
       ShowResults();
       break;
   }
-  // Every entry is a number once the solve has an outcome, so the exact answer is there.
-  const ExactAnswer& exact = last_solve_->exact.value();
-  const ExactComparison comparison = CompareWithExact(store_, last_solve_->trace, exact);
   if (comparison.Disagree()) {
     services_.ShowMessage(DisagreementWarning(store_, outcome, exact, comparison),
                           messages::kWarningTitle);
@@ -105,8 +118,10 @@ void SolverWindow::ShowExact(bool exact) {
 }
 
 void SolverWindow::AnnounceResults() {
-  accessibility_.Announce(spoken::Results(*labels_solve_->trace.outcome,
-                                          exact_shown_ ? &labels_solve_->exact.value() : nullptr));
+  const std::string results = spoken::Results(
+      *labels_solve_->trace.outcome, exact_shown_ ? &labels_solve_->exact.value() : nullptr);
+  accessibility_.Announce(marked_ == ResultsMark::kRounded ? Fill(spoken::kRoundedResults, results)
+                                                           : results);
 }
 
 // The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
@@ -120,6 +135,34 @@ void SolverWindow::ShowResults() {
                          exact_shown_ ? ExactCaption(k, exact) : SingleToText(value));
     accessibility_.SetDescription(layout_.result_labels[k], AnswerLine(k, value, &exact));
   }
+  MarkResults();
+}
+
+SolverWindow::ResultsMark SolverWindow::MarkOfResults() const {
+  if (!labels_solve_) return ResultsMark::kNone;
+  if (labels_solve_->store != store_) return ResultsMark::kPreviousSystem;
+  return labels_rounded_ && !exact_shown_ ? ResultsMark::kRounded : ResultsMark::kNone;
+}
+
+void SolverWindow::MarkResults() {
+  const ResultsMark mark = MarkOfResults();
+  if (mark == marked_) return;
+  const bool faded = mark == ResultsMark::kPreviousSystem;
+  if (faded != (marked_ == ResultsMark::kPreviousSystem)) {
+    for (const auto& label : layout_.result_labels) services_.SetFaded(label, faded);
+  }
+  switch (mark) {
+    case ResultsMark::kNone:
+      services_.ShowNote("");
+      break;
+    case ResultsMark::kRounded:
+      services_.ShowNote(messages::kRoundedNote);
+      break;
+    case ResultsMark::kPreviousSystem:
+      services_.ShowNote(messages::kPreviousSystemNote);
+      break;
+  }
+  marked_ = mark;
 }
 
 void SolverWindow::ClearResults() {
@@ -129,12 +172,13 @@ void SolverWindow::ClearResults() {
   }
   labels_solve_.reset();
   results_shown_ = false;
+  MarkResults();
 }
 
 void SolverWindow::ClearDisplay() {
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1], EntryName(i, j));
+      services_.SetCaption(CoefficientLabel(layout_, i, j), EntryName(i, j));
     }
   }
   services_.SetCaption(layout_.row_index_label, "");
@@ -148,8 +192,7 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   store_.SetText(row, column, std::move(text));
   history_.Record(std::string(messages::kEditChange) + EntryName(row, column), before, store_);
   // The other labels stay as they are: after "изчисти" they show the entries' names.
-  services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
-                       store_.EntryAt(row, column).Text());
+  services_.SetCaption(CoefficientLabel(layout_, row, column), store_.EntryAt(row, column).Text());
   ClearResults();
   accessibility_.Announce(spoken::EntryChanged(row, column, store_));
 }
@@ -167,7 +210,7 @@ void SolverWindow::ShowEntries(const CoefficientStore& entries) {
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
       const CoefficientEntry& entry = store_.EntryAt(i, j);
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1],
+      services_.SetCaption(CoefficientLabel(layout_, i, j),
                            entry.IsSet() ? entry.Text() : EntryName(i, j));
     }
   }

@@ -23,6 +23,12 @@
 #include "core/window/worksheet_choices.h"
 
 namespace solver {
+namespace {
+
+// std::mt19937 draws 32 bits, in a type that may be wider: a seed keeps every one of them.
+std::uint32_t NextSeed(std::mt19937& seeds) { return static_cast<std::uint32_t>(seeds()); }
+
+}  // namespace
 
 WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
                              DocumentServices& documents, SolverWindow& window, std::uint32_t seed)
@@ -31,7 +37,7 @@ WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
       documents_(documents),
       window_(window),
       seeds_(seed),
-      exercises_(seeds_()) {
+      exercises_(NextSeed(seeds_)) {
   worksheet_ = FirstWorksheetChoice();
 }
 
@@ -106,7 +112,9 @@ void WindowActions::OpenFile(const std::string& path) {
     services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
     return;
   }
-  const PastedSystem read = ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow);
+  bool read_as_windows1251 = false;
+  const PastedSystem read =
+      ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow, &read_as_windows1251);
   if (!read.Accepted()) {
     services_.ShowMessage(read.refusal, messages::kOpenTitle);
     return;
@@ -115,6 +123,11 @@ void WindowActions::OpenFile(const std::string& path) {
       CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
       std::string(messages::kOpenChange), spoken::kOpened);
   file_ = path;
+  // Said with the first such file; a user who opens a folder of them need not hear it each time.
+  if (read_as_windows1251 && !windows1251_said_) {
+    windows1251_said_ = true;
+    services_.ShowMessage(ReadAsWindows1251Text(path), messages::kOpenTitle);
+  }
 }
 
 void WindowActions::SaveSystem() {
@@ -138,10 +151,14 @@ void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  const auto working = [this, &last](WorkingMethod method) {
-    return last ? MethodWorkingText(method, last->store, &last->trace,
-                                    last->exact ? &*last->exact : nullptr)
-                : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+  // The entries changed since that solve: a student must not take it for the system on screen.
+  // The first line says so, in the paragraph of the title, which every step shows.
+  const bool earlier = last && last->store != window_.store();
+  const auto working = [this, &last, earlier](WorkingMethod method) {
+    const std::string text = last ? MethodWorkingText(method, last->store, &last->trace,
+                                                      last->exact ? &*last->exact : nullptr)
+                                  : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+    return earlier ? std::string(messages::kWorkingOfEarlierSystem) + "\n" + text : text;
   };
   WorkingView view(working_method_, working);
   DocumentServices::TextPages pages;
@@ -215,7 +232,7 @@ void WindowActions::ChooseExerciseLevel(ExerciseLevel level) {
 void WindowActions::MakeWorksheet() {
   // A new sheet's number, short enough to say in class.
   const auto new_number = static_cast<std::uint32_t>(
-      ExerciseGenerator(seeds_()).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
+      ExerciseGenerator(NextSeed(seeds_)).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
   const std::optional<WorksheetChoice> choice =
       documents_.AskForWorksheet(WorksheetQuestionFor(worksheet_, new_number));
   if (!choice) return;

@@ -4,12 +4,20 @@
 
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/read/legacy_code_page.h"
 #include "core/text/wording.h"
 
 namespace solver {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::string_view kFileReadAsWindows1251 =
+    "Файлът {} не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+    "редактори за Windows. Проверете дали системата е вярна; запишете ли я, тя се записва в UTF-8.";
+constexpr std::string_view kInputReadAsWindows1251 =
+    "Входът не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+    "редактори за Windows.";
 
 std::string TheFile(std::string_view path) { return "Файлът " + QuotedText(FileName(path)); }
 
@@ -56,10 +64,29 @@ std::string FileName(std::string_view path) {
 
 // The reader's refusal speaks of the file by its name.
 PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
-                            TextSource::Reader reader) {
+                            TextSource::Reader reader, bool* read_as_windows1251) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  return ReadSystem(text, n, TextSource::File(FileName(path), reader));
+  const TextSource source = TextSource::File(FileName(path), reader);
+  const std::optional<std::string> legacy = Windows1251SystemText(text, n);
+  if (read_as_windows1251 != nullptr) *read_as_windows1251 = legacy.has_value();
+  return ReadSystem(legacy ? std::string_view(*legacy) : text, n, source);
 }
+
+std::optional<std::string> Windows1251SystemText(std::string_view text, int n) {
+  // A UTF-16 text is said to be one, as it always was.
+  if (IsUtf8(text) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return std::nullopt;
+  }
+  std::optional<std::string> legacy = Windows1251ToUtf8(text);
+  if (!legacy || !ReadSystem(*legacy, n).Accepted()) return std::nullopt;
+  return legacy;
+}
+
+std::string ReadAsWindows1251Text(std::string_view path) {
+  return Fill(kFileReadAsWindows1251, QuotedText(FileName(path)));
+}
+
+std::string InputReadAsWindows1251Text() { return std::string(kInputReadAsWindows1251); }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
   switch (problem) {

@@ -22,6 +22,9 @@ std::string EntryPlace(int row, int column, int n);
 // The unknowns of a unique solution as the labels show them: "x = 1,1428572, y = 2,0714285", each
 // with its exact value where the exact answer is shown ("x = 1,1428572 (точно 8/7)").
 std::string Results(const SolveOutcome& outcome, const ExactAnswer* exact);
+// The results said ({}) where the window marks them rounded: the exact answer is another.
+inline constexpr std::string_view kRoundedResults =
+    "{}. Закръглено: точният отговор е друг, показва се с Ctrl+E";
 // Where the exact answer is shown or hidden and no result is on screen.
 std::string ExactShown(bool exact);
 
@@ -34,6 +37,9 @@ inline constexpr std::string_view kEdited = "Редактирана систем
 inline constexpr std::string_view kOpened = "Отворена система";
 inline constexpr std::string_view kNewExercise = "Нова задача";
 std::string Entries(std::string_view what, const CoefficientStore& entries);
+// What the entry run said ({}), where the results of the system before it stay on screen.
+inline constexpr std::string_view kBesidePreviousResults =
+    "{}. Отговорът на екрана е на предишната система";
 // After an undo or a redo: the change taken back or made again ("поставянето"), then the system.
 std::string Undone(std::string_view change, const CoefficientStore& entries);
 std::string Redone(std::string_view change, const CoefficientStore& entries);
