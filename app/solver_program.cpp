@@ -12,6 +12,7 @@
 #include "core/classroom/exercise_level.h"
 #include "core/classroom/sheet_texts.h"
 #include "core/text/messages.h"
+#include "core/text/prompt_hint.h"
 #include "runtime/application.h"
 
 namespace solver {
@@ -22,6 +23,8 @@ constexpr const char* kWorkingKeys = "Ctrl+D";
 constexpr const char* kExactKeys = "Ctrl+E";
 // L for "лист"; no desktop binds it in such a window either.
 constexpr const char* kWorksheetKeys = "Ctrl+L";
+// T for the table of the editor; free in such a window too.
+constexpr const char* kEditSystemKeys = "Ctrl+T";
 // The files a drop opens; any other dropped file is refused before it lands.
 constexpr const char* kDroppedFileSuffix = ".txt";
 
@@ -50,6 +53,9 @@ SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayo
   // say which one: the prompt opens below them.
   runtime_.KeepPromptsClearOf(
       {CoefficientFrame(form, layout), layout.row_index_label, layout.column_index_label});
+  runtime_.HintPromptsWith(&PromptHint);
+  // The panel of the coefficients opens the editor of them all, where a click opens one.
+  runtime_.OnDoubleClick(CoefficientFrame(form, layout), [this] { actions_.EditSystem(); });
   runtime_.OnDrop(
       kDroppedFileSuffix, [this](const std::string& path) { actions_.OpenFile(path); },
       [this](const std::string& text) { actions_.PasteText(text); });
@@ -143,6 +149,8 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
                StandardShortcut::kSave},
       picture_.Item(),
+      MenuItem{std::string(messages::kEditSystemItem), [this] { actions_.EditSystem(); },
+               StandardShortcut::kNone, kEditSystemKeys},
       HistoryItem(true),
       HistoryItem(false),
   });

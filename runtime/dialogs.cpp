@@ -70,6 +70,35 @@ void ShowTooLong(QInputDialog& dialog, QLineEdit& field, std::size_t limit) {
   note->show();
 }
 
+// The line under the field that says what the prompt takes, shown while `hint` gives a text for
+// what the field holds; made the first time, as the dialog lays out its column once shown.
+void FollowWithHint(QInputDialog& dialog, QLineEdit& field, const FieldHint& hint,
+                    const QString& spoken_role) {
+  const auto follow = [&dialog, &field, hint, spoken_role](const QString& text) {
+    const QString said = hint(text);
+    auto* note = dialog.findChild<QLabel*>(kHintName);
+    if (said.isEmpty()) {
+      if (note != nullptr) note->hide();
+      field.setAccessibleDescription(spoken_role);
+      return;
+    }
+    if (note == nullptr) {
+      note = new QLabel(&dialog);
+      note->setObjectName(kHintName);
+      note->setWordWrap(true);
+      if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        column->insertWidget(column->indexOf(&field) + 1, note);
+      } else if (dialog.layout() != nullptr) {
+        dialog.layout()->addWidget(note);
+      }
+    }
+    note->setText(said);
+    note->show();
+    field.setAccessibleDescription(said);
+  };
+  QObject::connect(&field, &QLineEdit::textChanged, &dialog, follow);
+}
+
 void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& title,
                  const QString& text, std::size_t limit) {
   dialog.setInputMode(QInputDialog::TextInput);
@@ -209,11 +238,13 @@ QPoint PromptPosition(const QSize& size, const QRect& keep_clear, const QRect& p
 }
 
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
-                     std::size_t limit, const QRect& keep_clear, const QString& spoken_role) {
+                     std::size_t limit, const QRect& keep_clear, const QString& spoken_role,
+                     const FieldHint& hint) {
   QInputDialog dialog(parent);
   SetUpPrompt(dialog, prompt, title, QString(), limit);
   if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
     field->setAccessibleDescription(spoken_role);
+    if (hint) FollowWithHint(dialog, *field, hint, spoken_role);
   }
   PlacePrompt(dialog, keep_clear);
   if (ExecModal(dialog) != QDialog::Accepted) return QString();

@@ -20,6 +20,9 @@ namespace solver::runtime {
 
 // The object name of the line under a prompt's field that says why an edit was not taken.
 inline constexpr const char* kTooLongName = "tooLong";
+// The object name of the line under a prompt's field that says what the prompt takes, while the
+// field holds what it does not (see PromptDialog).
+inline constexpr const char* kHintName = "promptHint";
 
 // Runs a dialog modal to its window, and gives the window the keyboard back once it closes, as a
 // window manager would; where there is none (a kiosk session, a test server) the window's keys
@@ -39,10 +42,13 @@ void FitToScreen(QDialog& dialog);
 // beyond is not taken, and a line under the field (named kTooLongName) says so; nothing is cut.
 // The prompt opens where it covers nothing of `keep_clear` (global coordinates; none where it is
 // empty), inside the screen: see PromptPosition. The field's accessible description is
-// `spoken_role`, which a screen reader says beside the prompt; nothing shows it.
+// `spoken_role`, which a screen reader says beside the prompt; nothing shows it. While `hint`
+// gives a text for what the field holds, a line under the field (named kHintName) shows it, and it
+// is the field's description; it never stops the text from being taken.
+using FieldHint = std::function<QString(const QString&)>;
 QString PromptDialog(QWidget* parent, const QString& prompt, const QString& title,
                      std::size_t limit, const QRect& keep_clear = {},
-                     const QString& spoken_role = {});
+                     const QString& spoken_role = {}, const FieldHint& hint = {});
 
 // The prompt that changes one entry: the field opens on its current text, selected, so that typing
 // replaces it; the typed text, or none on Cancel. Its field takes `limit` characters and opens

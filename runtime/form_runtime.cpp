@@ -1,6 +1,7 @@
 #include "runtime/form_runtime.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +17,29 @@
 #include "runtime/twips.h"
 
 namespace solver::runtime {
+
+namespace {
+
+// Runs its operation on each double-click that reaches the control it watches.
+class DoubleClickWatch final : public QObject {
+ public:
+  DoubleClickWatch(QWidget* control, std::function<void()> run)
+      : QObject(control), run_(std::move(run)) {
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+    run_();
+    return true;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+}  // namespace
 
 struct FormRuntime::Parts {
   explicit Parts(form::FormDescription description)
@@ -57,6 +81,11 @@ QMenu* FormRuntime::ContextMenu() const {
 
 void FormRuntime::KeepPromptsClearOf(std::vector<std::string> controls) {
   parts_->services.KeepPromptsClearOf(std::move(controls));
+}
+
+void FormRuntime::HintPromptsWith(
+    std::function<std::string(std::string_view, std::string_view)> hint) {
+  parts_->services.HintPromptsWith(std::move(hint));
 }
 
 // The window asks for the keyboard as it opens, as a desktop gives it to a program just started:
@@ -101,6 +130,14 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
   } else {
     throw std::logic_error("the window has no button or label " + std::string(name));
   }
+}
+
+void FormRuntime::OnDoubleClick(std::string_view name, std::function<void()> operation) {
+  QWidget* control = Control(name);
+  if (control == nullptr) {
+    throw std::logic_error("the window has no control " + std::string(name));
+  }
+  new DoubleClickWatch(control, [this, operation = std::move(operation)] { Run(operation); });
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {

@@ -43,6 +43,9 @@ class FormRuntime {
   // (RunHandler). A control the window does not have, or one that takes no click, is a
   // programming error (std::logic_error).
   void OnClick(std::string_view control, std::function<void()> operation);
+  // The same on each double-click of the control (a frame, say), and of what it holds that takes
+  // no click of its own.
+  void OnDoubleClick(std::string_view control, std::function<void()> operation);
 
   // The window's context menu; its operations run as clicks do.
   void SetContextMenu(const std::vector<MenuItem>& items);
@@ -65,6 +68,8 @@ class FormRuntime {
 
   // The controls, by their names in the description, that the prompts open clear of.
   void KeepPromptsClearOf(std::vector<std::string> controls);
+  // What the line under a prompt's field says while it holds a text (see QtFormServices).
+  void HintPromptsWith(std::function<std::string(std::string_view, std::string_view)> hint);
 
  private:
   void Run(const std::function<void()>& operation) noexcept;

@@ -16,6 +16,7 @@
 #include "runtime/pdf_pages.h"
 #include "runtime/picture_files.h"
 #include "runtime/qt_text.h"
+#include "runtime/system_editor_dialog.h"
 #include "runtime/text_files.h"
 #include "runtime/text_pages_dialog.h"
 #include "runtime/worksheet_dialog.h"
@@ -85,8 +86,14 @@ QRect QtFormServices::KeepClear() const {
 
 std::string QtFormServices::PromptForText(std::string_view prompt, std::string_view title,
                                           std::string_view spoken_role) {
+  FieldHint hint;
+  if (prompt_hint_) {
+    hint = [said = prompt_hint_, role = std::string(spoken_role)](const QString& text) {
+      return ToQString(said(ToUtf8(text), role));
+    };
+  }
   return ToUtf8(PromptDialog(form_.Window(), ToQString(prompt), ToQString(title),
-                             kMaxEntryCharacters, KeepClear(), ToQString(spoken_role)));
+                             kMaxEntryCharacters, KeepClear(), ToQString(spoken_role), hint));
 }
 
 void QtFormServices::ShowMessage(std::string_view text, std::string_view title) {
@@ -241,6 +248,10 @@ void QtFormServices::ShowWrittenFile(std::string_view text, std::string_view tit
                                      std::string_view open, std::string_view path) {
   WrittenFileDialog(form_.Window(), ToQString(title), ToQString(text), ToQString(open),
                     ToQString(path));
+}
+
+bool QtFormServices::EditSystem(SystemEditing& editing) {
+  return SystemEditorDialog(form_.Window(), editing);
 }
 
 }  // namespace solver::runtime

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,9 +70,14 @@ class QtFormServices final : public WindowServices,
                              std::string_view path) override;
   void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
                        std::string_view path) override;
+  bool EditSystem(SystemEditing& editing) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }
+  // What the line under a prompt's field says while it holds a text (the text, the field's
+  // spoken role); nothing shows where it gives the empty text.
+  using PromptHint = std::function<std::string(std::string_view text, std::string_view role)>;
+  void HintPromptsWith(PromptHint hint) { prompt_hint_ = std::move(hint); }
 
  private:
   // A dialog stands above the dialog that opened it (the working's window), else the window.
@@ -84,6 +90,7 @@ class QtFormServices final : public WindowServices,
   QPointer<Announcer> announcer_;
   QString folder_;
   std::vector<std::string> keep_clear_;
+  PromptHint prompt_hint_;
 };
 
 }  // namespace solver::runtime

@@ -21,6 +21,14 @@ inline constexpr std::string_view kPreviousSystemNote = "отговорът е �
 // letter that chooses an item while the menu is open, a different one for each item of a menu.
 inline constexpr std::string_view kEditMenu = "пром&ени коефициент";
 inline constexpr std::string_view kPasteItem = "&постави система";
+// The editor of the whole system: a grid of the entries and a box of the equations.
+inline constexpr std::string_view kEditSystemItem = "редак&тирай системата…";
+inline constexpr std::string_view kEditSystemTitle = "редактирай системата";
+inline constexpr std::string_view kEditSystemGrid =
+    "Коефициенти (Tab и стрелките минават между полетата):";
+inline constexpr std::string_view kEditSystemBox =
+    "Уравнения, по едно на ред (може и да се поставят):";
+inline constexpr std::string_view kConstantHeading = "св. член";
 inline constexpr std::string_view kCopyItem = "&копирай системата и решението";
 inline constexpr std::string_view kWorkingItem = "покажи &изчисленията";
 inline constexpr std::string_view kExactItem = "то&чен отговор";
@@ -57,6 +65,7 @@ inline constexpr std::string_view kRedoItem = "по&втори";
 inline constexpr std::string_view kEntryRunChange = "въвеждането на коефициентите";
 inline constexpr std::string_view kEditChange = "промяната на ";  // followed by its name, a12
 inline constexpr std::string_view kPasteChange = "поставянето";
+inline constexpr std::string_view kEditSystemChange = "редактирането на системата";
 inline constexpr std::string_view kOpenChange = "отварянето на файла";
 inline constexpr std::string_view kNewExerciseChange = "новата задача";
 

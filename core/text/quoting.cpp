@@ -47,7 +47,37 @@ std::string Quoted(std::string_view text, std::size_t limit) {
   return quoted + std::string(kClose);
 }
 
+void AppendCode(char32_t code, std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  text += "<U+";
+  const int top = code > 0xFFFFF ? 20 : code > 0xFFFF ? 16 : 12;
+  for (int shift = top; shift >= 0; shift -= 4) text += kHex[(code >> shift) & 0xF];
+  text += ">";
+}
+
+bool DrawsNothing(char32_t code) {
+  const bool private_use = (code >= 0xE000 && code <= 0xF8FF) || code >= 0xF0000;
+  const bool c1 = code >= 0x80 && code <= 0x9F;
+  const bool format = IsInvisibleMark(code) || code == 0x2028 || code == 0x2029 ||
+                      (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0xE0000 && code <= 0xE007F);
+  return private_use || c1 || format;
+}
+
 }  // namespace
+
+std::string UnseenAsCodes(std::string_view text) {
+  std::string visible;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Step step = DecodeUtf8(text, at);
+    if (step.valid && DrawsNothing(step.code)) {
+      AppendCode(step.code, visible);
+    } else {
+      visible += text.substr(at, step.length);
+    }
+    at += step.length;
+  }
+  return visible;
+}
 
 std::string QuotedText(std::string_view text) { return Quoted(text, kQuotedCharacters); }
 
@@ -68,10 +98,7 @@ std::string TerminalText(std::string_view message) {
     }
     const Utf8Step step = DecodeUtf8(message, at);
     if (step.valid && IsInvisibleMark(step.code)) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      text += "<U+";
-      for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(step.code >> shift) & 0xF];
-      text += ">";
+      AppendCode(step.code, text);
     } else {
       text += message.substr(at, step.length);
     }

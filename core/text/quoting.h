@@ -21,4 +21,10 @@ std::string QuotedPath(std::string_view path);
 // code, "<U+200B>", so that none goes unseen or reorders the line.
 std::string TerminalText(std::string_view message);
 
+// A user's text with every character that draws nothing (a private-use character, as PDF fonts
+// copy their pieces of braces; a format mark; a control character of the C1 range) written as its
+// code, "<U+F8F1>", as TerminalText writes the invisible marks: a message that quotes what the
+// user cannot see shows where it stands, in the window as on a terminal.
+std::string UnseenAsCodes(std::string_view text);
+
 }  // namespace solver

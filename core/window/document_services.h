@@ -64,6 +64,51 @@ struct WorksheetQuestion {
   WorksheetChoice choice;
 };
 
+// The window's editor of the whole system, as the runtime shows it: a grid of the entries, n rows
+// by n + 1 fields (the constant term last), and a box of the equations, one a line, two faces of
+// one system that the window's behaviour keeps in step as either is typed in. Rows and columns
+// are numbered from 1; texts are UTF-8.
+class SystemEditing {
+ public:
+  virtual ~SystemEditing() = default;
+
+  // The dialog's caption, the grid's and the box's labels, and the grid's column headings
+  // (x, y (, z) and the constant term's).
+  struct Words {
+    std::string title;
+    std::string grid_label;
+    std::string box_label;
+    std::vector<std::string> column_headings;
+  };
+  virtual const Words& words() const = 0;
+  virtual int n() const = 0;
+
+  // What a field and the box hold now.
+  virtual const std::string& Cell(int row, int column) const = 0;
+  virtual const std::string& Equations() const = 0;
+  // A field typed in: the box follows, the system written as equations.
+  virtual void SetCell(int row, int column, std::string_view text) = 0;
+  // The box typed in: read as a paste is read; the grid follows where it is read.
+  virtual void SetEquations(std::string_view text) = 0;
+
+  // Why a field's text is no number, in one sentence naming the entry; empty where it is one, or
+  // empty.
+  virtual std::string CellProblem(int row, int column) const = 0;
+  // Why the box's text is no system, and where: a line and a column from 1 (0 for the whole text
+  // or the whole line); an empty text where it is one.
+  struct Problem {
+    std::string text;
+    std::size_t line = 0;
+    std::size_t column = 0;
+  };
+  virtual const Problem& EquationsProblem() const = 0;
+  // What a screen reader names a field by: its entry and its meaning ("a12, коефициентът пред y
+  // в първото уравнение").
+  virtual std::string CellName(int row, int column) const = 0;
+  // Whether OK may change the entries: every field a number or empty, and the box a system.
+  virtual bool CanAccept() const = 0;
+};
+
 // The documents the window's further actions show and write, through the form runtime: a window
 // of text, a text as a PDF, and the worksheet's dialog and PDF. Texts are UTF-8; a path is UTF-8,
 // as the file dialogs give it.
@@ -115,6 +160,9 @@ class DocumentServices {
   // in the desktop's viewer.
   virtual void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
                                std::string_view path) = 0;
+  // The editor of the whole system, modal, on `editing` as it stands; whether it was left with
+  // OK (with `editing` as then), or cancelled.
+  virtual bool EditSystem(SystemEditing& editing) = 0;
 };
 
 }  // namespace solver

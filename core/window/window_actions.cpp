@@ -18,6 +18,7 @@
 #include "core/text/working/method_working.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/system_writer.h"
+#include "core/window/system_editor.h"
 #include "core/window/working_view.h"
 #include "core/window/worksheet_choices.h"
 
@@ -75,6 +76,14 @@ void WindowActions::PasteText(std::string_view text) {
   window_.ReplaceEntries(
       CoefficientStore::FromTexts(n, EntryTexts(pasted.entries.begin(), pasted.entries.end())),
       std::string(messages::kPasteChange), spoken::kPasted);
+}
+
+void WindowActions::EditSystem() {
+  SystemEditor editor(window_.store());
+  if (!documents_.EditSystem(editor) || !editor.CanAccept()) return;
+  CoefficientStore entries = editor.Entries();
+  if (entries == window_.store()) return;
+  window_.ReplaceEntries(entries, std::string(messages::kEditSystemChange), spoken::kEdited);
 }
 
 // The answer stands apart from the equations, as on a worksheet.

@@ -34,6 +34,10 @@ class WindowActions {
   void PasteSystem();
   // The same for a text given (dropped on the window): read as a paste.
   void PasteText(std::string_view text);
+  // The whole system in the editor of its grid and its equations (SystemEditor), opened on the
+  // entries; OK makes what it holds the entries, one change (SolverWindow::ReplaceEntries), where
+  // it differs from them; Cancel changes nothing.
+  void EditSystem();
   // The system, one equation a line, and the answer of its last solve, onto the clipboard.
   void CopySystem();
   // Every entry at once from a file chosen in a file dialog, read as a paste reads; a file that

@@ -109,5 +109,18 @@ TEST(CommandSolveTest, AnswersComputedOrExactly) {
   }
 }
 
+// Equations given as arguments are read as a paste is: brackets and mixed numbers too, and a
+// power is refused in words that speak of the arguments.
+TEST(CommandSolveTest, ArgumentsTakeEveryFormAPasteTakes) {
+  const CommandAnswer solved =
+      SolveEquations({"2(x + y) = 6", "x \u2212 1 1/2 y = 0"}, 2, SolveMode::kExact);
+  EXPECT_EQ(solved.exit_code, 0) << solved.err;
+  EXPECT_EQ(solved.out, "x = 9/5\ny = 6/5\n");
+  const CommandAnswer refused = SolveEquations({"x^2 + y = 1", "x = 1"}, 2);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("е степен"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("В уравненията от командния ред"), std::string::npos) << refused.err;
+}
+
 }  // namespace
 }  // namespace solver

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -192,6 +193,25 @@ class FakeServices : public WindowServices,
     written_files.push_back({std::string(open), std::string(path)});
   }
 
+  // The editor of the whole system: each answer edits it as a user would and says whether OK was
+  // pressed; what it opened on (the grid, row by row, and the box) is kept.
+  bool EditSystem(SystemEditing& editing) override {
+    std::vector<std::string> grid;
+    for (int row = 1; row <= editing.n(); ++row) {
+      for (int column = 1; column <= editing.n() + 1; ++column) {
+        grid.push_back(editing.Cell(row, column));
+      }
+    }
+    system_edits.push_back({std::move(grid), editing.Equations()});
+    if (system_editor_answers.empty()) {
+      ADD_FAILURE() << "a system editor the script has no answer for";
+      return false;
+    }
+    const std::function<bool(SystemEditing&)> answer = std::move(system_editor_answers.front());
+    system_editor_answers.pop_front();
+    return answer(editing);
+  }
+
   // The caption a label shows now.
   std::string Caption(const std::string& label) const {
     const auto found = captions.find(label);
@@ -246,6 +266,13 @@ class FakeServices : public WindowServices,
   // The worksheet dialog: its answers in order (none: Cancel), and each question it was asked.
   std::deque<std::optional<WorksheetChoice>> worksheet_answers;
   std::vector<WorksheetQuestion> worksheet_questions;
+  // The system editor: its answers in order, and what each opened on.
+  struct SystemEdit {
+    std::vector<std::string> grid;
+    std::string equations;
+  };
+  std::deque<std::function<bool(SystemEditing&)>> system_editor_answers;
+  std::vector<SystemEdit> system_edits;
   // Each sheet asked to be written (write_problems says which cannot be).
   struct Sheet {
     WorksheetContent sheet;  // the first version

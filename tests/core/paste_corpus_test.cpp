@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/read/system_reader.h"
+#include "core/text/utf8.h"
 
 namespace solver {
 namespace {
@@ -17,6 +18,7 @@ struct PasteCase {
   int n = 0;
   std::string text;
   std::vector<std::string> entries;
+  std::string refused;  // refusals.txt: the kind and the place, "kPower 1:4"
 };
 
 void AppendUtf8(char32_t code, std::string& out) {
@@ -73,22 +75,22 @@ std::vector<std::string> Row(const std::string& line) {
   }
 }
 
-std::vector<PasteCase> Corpus() {
-  std::ifstream file(SOLVER_TESTDATA_DIR "/pastes/pastes.txt");
+std::vector<PasteCase> Corpus(const std::string& name = "pastes.txt") {
+  std::ifstream file(SOLVER_TESTDATA_DIR "/pastes/" + name);
   std::vector<PasteCase> cases;
-  enum { kOutside, kText, kSystem } part = kOutside;
+  enum { kOutside, kText, kSystem, kRefused } part = kOutside;
   std::vector<std::string> text_lines;
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with("== ")) {
-      cases.push_back({line.substr(3, line.find(':') - 3), 0, "", {}});
+      cases.push_back({line.substr(3, line.find(':') - 3), 0, "", {}, ""});
       part = kOutside;
     } else if (line.starts_with("n ") && part == kOutside && !cases.empty()) {
       cases.back().n = std::stoi(line.substr(2));
     } else if (line == "--- text") {
       part = kText;
       text_lines.clear();
-    } else if (line == "--- system") {
-      part = kSystem;
+    } else if (line == "--- system" || line == "--- refused") {
+      part = line == "--- system" ? kSystem : kRefused;
       for (std::size_t k = 0; k < text_lines.size(); ++k) {
         if (k > 0) cases.back().text += '\n';
         cases.back().text += Unescaped(text_lines[k]);
@@ -97,6 +99,8 @@ std::vector<PasteCase> Corpus() {
       text_lines.push_back(line);
     } else if (part == kSystem && !line.empty()) {
       for (std::string& entry : Row(line)) cases.back().entries.push_back(std::move(entry));
+    } else if (part == kRefused && !line.empty()) {
+      cases.back().refused = line;
     }
   }
   return cases;
@@ -111,6 +115,65 @@ TEST(PasteCorpusTest, EveryPasteGivesItsSystem) {
     const PastedSystem system = ReadSystem(c.text, c.n);
     EXPECT_TRUE(system.Accepted()) << system.refusal;
     EXPECT_EQ(system.entries, c.entries);
+  }
+}
+
+// The names of the kinds refusals.txt expects.
+std::string KindName(RefusalKind kind) {
+  switch (kind) {
+    case RefusalKind::kProductOfUnknowns:
+      return "kProductOfUnknowns";
+    case RefusalKind::kUnknownInDenominator:
+      return "kUnknownInDenominator";
+    case RefusalKind::kPower:
+      return "kPower";
+    case RefusalKind::kIndex:
+      return "kIndex";
+    case RefusalKind::kUnclosedBracket:
+      return "kUnclosedBracket";
+    case RefusalKind::kUnopenedBracket:
+      return "kUnopenedBracket";
+    case RefusalKind::kEmptyBrackets:
+      return "kEmptyBrackets";
+    case RefusalKind::kForeignUnknown:
+      return "kForeignUnknown";
+    case RefusalKind::kMissingOperator:
+      return "kMissingOperator";
+    case RefusalKind::kSlashWithoutNumber:
+      return "kSlashWithoutNumber";
+    case RefusalKind::kEquationCount:
+      return "kEquationCount";
+    case RefusalKind::kCellCount:
+      return "kCellCount";
+    case RefusalKind::kNoEquals:
+      return "kNoEquals";
+    case RefusalKind::kNotANumber:
+      return "kNotANumber";
+    default:
+      return "another kind";
+  }
+}
+
+// What is no linear system in x, y (, z) stays refused, however it was copied, and the refusal
+// says why and where.
+TEST(PasteCorpusTest, EveryRefusedPasteIsRefusedForItsReason) {
+  const std::vector<PasteCase> cases = Corpus("refusals.txt");
+  ASSERT_FALSE(cases.empty()) << "no corpus at " SOLVER_TESTDATA_DIR "/pastes/refusals.txt";
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PastedSystem system = ReadSystem(c.text, c.n);
+    ASSERT_FALSE(system.Accepted());
+    const TextPlace& place = system.reason->place;
+    EXPECT_EQ(KindName(system.reason->kind) + " " + std::to_string(place.line) + ":" +
+                  std::to_string(place.cell > 0 ? place.cell : place.column),
+              c.refused)
+        << system.refusal;
+    // A refusal quotes nothing that draws nothing: a private-use character shows as its code.
+    for (std::size_t at = 0; at < system.refusal.size();) {
+      const Utf8Step step = DecodeUtf8(system.refusal, at);
+      EXPECT_FALSE(step.code >= 0xE000 && step.code <= 0xF8FF) << system.refusal;
+      at += step.length;
+    }
   }
 }
 

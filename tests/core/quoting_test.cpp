@@ -59,5 +59,29 @@ TEST(QuotedTextTest, QuotesAnyBytesAsReadableText) {
   }
 }
 
+// A refusal quotes what draws nothing by its code, so that the user sees where it stands; what
+// draws something stays as it is.
+TEST(UnseenAsCodesTest, WritesWhatDrawsNothingAsItsCode) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string visible;
+  } kCases[] = {
+      {"PdfBracePiece", "\uF8F1x", "<U+F8F1>x"},
+      {"FirstPrivateUse", "\uE000", "<U+E000>"},
+      {"SupplementaryPrivateUse", "\U000F0001", "<U+F0001>"},
+      {"ZeroWidthSpace", "2\u200B3", "2<U+200B>3"},
+      {"DirectionMark", "\u202E12", "<U+202E>12"},
+      {"TagCharacter", "\U000E0041", "<U+E0041>"},
+      {"C1Control", "a\u0085b", "a<U+0085>b"},
+      {"LettersBracesAndFractionsStay", "x\u23A7\u00BD\u2044", "x\u23A7\u00BD\u2044"},
+      {"BytesThatAreNoUtf8Stay", "\xFF", "\xFF"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UnseenAsCodes(c.text), c.visible);
+  }
+}
+
 }  // namespace
 }  // namespace solver

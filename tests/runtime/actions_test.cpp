@@ -202,11 +202,11 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (const QAction* action : menu->actions()) captions << action->text();
-  EXPECT_EQ(captions,
-            (QStringList{"пром&ени коефициент", "&постави система",
-                         "&копирай системата и решението", "покажи &изчисленията", "то&чен отговор",
-                         "&нова задача", "ви&д на задачата", "&работен лист…", "&отвори система…",
-                         "&запиши системата…", "&графика", "от&мени", "по&втори"}));
+  EXPECT_EQ(captions, (QStringList{"пром&ени коефициент", "&постави система",
+                                   "&копирай системата и решението", "покажи &изчисленията",
+                                   "то&чен отговор", "&нова задача", "ви&д на задачата",
+                                   "&работен лист…", "&отвори система…", "&запиши системата…",
+                                   "&графика", "редак&тирай системата…", "от&мени", "по&втори"}));
   EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
@@ -217,11 +217,12 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Open));
   EXPECT_EQ(menu->actions()[9]->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(menu->actions()[10]->shortcut(), QKeySequence("Ctrl+G"));
-  EXPECT_EQ(menu->actions()[11]->shortcut(), QKeySequence(QKeySequence::Undo));
-  EXPECT_EQ(menu->actions()[12]->shortcut(), QKeySequence(QKeySequence::Redo));
+  EXPECT_EQ(menu->actions()[11]->shortcut(), QKeySequence("Ctrl+T"));
+  EXPECT_EQ(menu->actions()[12]->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(menu->actions()[13]->shortcut(), QKeySequence(QKeySequence::Redo));
   // Nothing to undo or redo in a window just opened.
-  EXPECT_FALSE(menu->actions()[11]->isEnabled());
   EXPECT_FALSE(menu->actions()[12]->isEnabled());
+  EXPECT_FALSE(menu->actions()[13]->isEnabled());
   EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
   EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
 

@@ -6,13 +6,17 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
 
+#include "core/text/prompt_hint.h"
 #include "core/text/read/system_reader.h"
 #include "runtime/dialogs.h"
+#include "runtime/form_builder.h"
+#include "runtime/qt_form_services.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/qt_printers.h"
 
@@ -115,6 +119,88 @@ TEST(PromptTest, ChangingAnEntryAtTheLimit) {
   EXPECT_EQ(given->size(), kAtTheLimit.size());
   EXPECT_TRUE(*given == kAtTheLimit);
   EXPECT_TRUE(refused);
+}
+
+// Types each character as a key that gives it, as a keyboard layout of any script would: QtTest's
+// own helpers take ASCII only.
+void TypeText(QLineEdit* field, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+  }
+}
+
+// While a prompt of the entry run holds what is no number, a line under its field says that it
+// takes one number and where a whole system goes; the prompt still takes what was typed.
+TEST(PromptTest, SaysItTakesOneNumberWhileItHoldsNone) {
+  const QString kRole = "a11, коефициентът пред x в първото уравнение";
+  const QString kHint =
+      "Това не е число. Тук се въвежда само едно число: a11, коефициентът пред x в първото "
+      "уравнение. Цяла система се въвежда с „редактирай системата“ или „постави система“ от "
+      "менюто на прозореца.";
+  const struct {
+    const char* name;
+    QString typed;
+    bool hinted;
+  } kCases[] = {
+      {"AnEquation", "2x \u2212 3y = \u22124", true},
+      {"AWord", "пет", true},
+      {"ANumber", "-2,5", false},
+      {"AFraction", "3/4", false},
+      {"Nothing", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DialogScript script;
+    bool shown = false;
+    bool under_the_field = false;
+    QString described;
+    script.on_prompt = [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
+      TypeText(field, c.typed);
+      described = field->accessibleDescription();
+      const auto* note = dialog->findChild<QLabel*>(kHintName);
+      shown = note != nullptr && note->isVisible();
+      if (shown) {
+        EXPECT_EQ(note->text(), kHint);
+        const QWidget* buttons = dialog->findChild<QDialogButtonBox*>();
+        under_the_field = note->geometry().top() >= field->geometry().bottom() &&
+                          note->geometry().bottom() <= buttons->geometry().top();
+      }
+    };
+    script.Type("");
+    BuiltForm form;
+    QtFormServices services(form);
+    services.HintPromptsWith(&PromptHint);
+    const std::string given =
+        services.PromptForText("ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ", "вход:", kRole.toStdString());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(QString::fromStdString(given), c.typed);
+    EXPECT_EQ(shown, c.hinted);
+    EXPECT_EQ(under_the_field, c.hinted);
+    EXPECT_EQ(described, c.hinted ? kHint : kRole);
+  }
+}
+
+// The line goes once the field holds a number again.
+TEST(PromptTest, TheHintGoesWithTheMistake) {
+  DialogScript script;
+  bool shown_after = true;
+  script.on_prompt = [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QLineEdit* field = dialog->findChild<QLineEdit*>();
+    QTest::keyClicks(field, "2x");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const auto* note = dialog->findChild<QLabel*>(kHintName);
+    shown_after = note != nullptr && note->isVisible();
+  };
+  script.Type("");
+  BuiltForm form;
+  QtFormServices services(form);
+  services.HintPromptsWith(&PromptHint);
+  EXPECT_EQ(services.PromptForText("ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ", "вход:", "a11"), "2");
+  EXPECT_FALSE(shown_after);
 }
 
 }  // namespace

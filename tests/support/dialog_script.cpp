@@ -97,7 +97,9 @@ void DialogScript::Poll() {
   if (modal == nullptr || !modal->isVisible() || modal == waiting_on_) return;
   auto* prompt = qobject_cast<QInputDialog*>(modal);
   auto* box = qobject_cast<QMessageBox*>(modal);
+  // A window of text shows it read-only; a dialog with a box to type in is answered otherwise.
   auto* text_view = modal->findChild<QPlainTextEdit*>();
+  if (text_view != nullptr && !text_view->isReadOnly()) text_view = nullptr;
   auto* file_dialog = qobject_cast<QFileDialog*>(modal);
   // A dialog that opened another is active again for a moment after that one is answered and
   // before the next one (a box saying how it went) opens: a step that is not for it waits.

@@ -1,10 +1,13 @@
 #include "core/text/read/cell_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "core/exact/rational_text.h"
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
 #include "core/solver/number_check.h"
+#include "core/text/read/mixed_number.h"
 
 namespace solver {
 namespace {
@@ -76,8 +79,9 @@ std::optional<std::string> Ungrouped(std::string_view text) {
   return joined;
 }
 
-// The cells of a line with tabs or semicolons: what stands between them, numbered as columns.
-Row SpreadsheetRow(std::string_view text, std::size_t line) {
+// The cells of a line with tabs or semicolons: what stands between them, numbered as columns;
+// `written`, how many there were before the empty ones at its end.
+Row SpreadsheetRow(std::string_view text, std::size_t line, std::size_t& written) {
   Row row;
   std::size_t column = 1;
   std::size_t start = 0;
@@ -87,6 +91,8 @@ Row SpreadsheetRow(std::string_view text, std::size_t line) {
     const TextPlace place{line, column, 0};
     if (piece.empty() || IsNumber(piece)) {
       row.push_back({std::string(piece), place});
+    } else if (const std::optional<Rational> mixed = MixedNumberValue(piece)) {
+      row.push_back({ExactEntryText(*mixed), place});
     } else if (const std::optional<std::string> number = Ungrouped(piece)) {
       row.push_back({*number, place});
     } else {
@@ -103,18 +109,53 @@ Row SpreadsheetRow(std::string_view text, std::size_t line) {
     start = at + 1;
     ++column;
   }
-  // A wider selection: the empty cells after the last that holds anything are no cells.
+  // A wider selection: the empty cells after the last that holds anything are no cells, unless
+  // they lie within the table (see FillWithinWidth).
+  written = row.size();
   while (!row.empty() && row.back().text.empty()) row.pop_back();
   return row;
 }
 
-Row BlankSeparatedRow(std::string_view text, std::size_t line) {
+bool IsWhole(std::string_view text) {
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  if (text.starts_with(kMinusSign)) text.remove_prefix(kMinusSign.size());
+  return !text.empty() && AllDigits(text);
+}
+
+// `mixed`: a whole number and a proper fraction after it are one mixed number, "1 1/2".
+Row BlankSeparatedRow(std::string_view text, std::size_t line, bool mixed) {
   Row row;
   std::size_t column = 1;
-  for (std::string_view word : Words(text)) {
-    row.push_back({std::string(word), {line, column++, 0}});
+  const std::vector<std::string_view> words = Words(text);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (mixed && k + 1 < words.size() && IsWhole(words[k])) {
+      const std::string pair = std::string(words[k]) + " " + std::string(words[k + 1]);
+      if (const std::optional<Rational> value = MixedNumberValue(pair)) {
+        row.push_back({ExactEntryText(*value), {line, column++, 0}});
+        ++k;
+        continue;
+      }
+    }
+    row.push_back({std::string(words[k]), {line, column++, 0}});
   }
   return row;
+}
+
+// The empty cells at the end of a row that lie within the table's width (its header's, or its
+// widest row's) are cells, 0 as any empty cell: "2\t3\t" under a header of three. Beyond it
+// they are a wider selection.
+void FillWithinWidth(std::vector<Row>& rows, const std::vector<std::size_t>& written) {
+  std::size_t width = 0;
+  for (const Row& row : rows) width = std::max(width, row.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    Row& row = rows[k];
+    const std::size_t end = std::min(width, written[k]);
+    TextPlace place = row.back().place;
+    while (row.size() < end) {
+      ++place.column;
+      row.push_back({std::string(), place});
+    }
+  }
 }
 
 // A header's cell: empty, a word ("x", "св. член", "ур. 1") or a numbering ("1)", "(1)", "1."),
@@ -154,8 +195,19 @@ std::size_t LeaveOutHeaders(std::vector<Row>& rows) {
     if (!IsLabel(row.front().text)) return first_line;
     header_column = header_column && row.size() > 1;
   }
-  if (header_column) {
+  // Two columns of labels ("ур. 1", "1)"), or a block that begins in a later column: each column
+  // of labels or empty cells is left out, but not an empty column after labels, which holds the
+  // zeros of an unknown.
+  bool labels_left_out = false;
+  while (header_column) {
+    bool empty = true;
+    for (const Row& row : rows) empty = empty && row.front().text.empty();
+    if (empty && labels_left_out) break;
+    labels_left_out = labels_left_out || !empty;
     for (Row& row : rows) row.erase(row.begin());
+    for (const Row& row : rows) {
+      header_column = header_column && row.size() > 1 && IsLabel(row.front().text);
+    }
   }
   return first_line;
 }
@@ -167,18 +219,25 @@ CellSystem Refused(Refusal refusal, std::size_t first_line) {
   return system;
 }
 
-}  // namespace
-
-CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
+// The cells of the lines, row by row, their headers left out; `first_line`, where the rows begin.
+std::vector<Cell> CellsOf(const std::vector<PlainTextLine>& lines, bool mixed,
+                          std::size_t& first_line) {
   std::vector<Row> rows;
+  std::vector<std::size_t> written;
   for (const PlainTextLine& line : lines) {
     const std::string_view text = line.plain.text;
     const bool spreadsheet = text.find_first_of("\t;") != std::string_view::npos;
-    Row row =
-        spreadsheet ? SpreadsheetRow(text, line.number) : BlankSeparatedRow(text, line.number);
-    if (!row.empty()) rows.push_back(std::move(row));
+    std::size_t count = 0;
+    Row row = spreadsheet ? SpreadsheetRow(text, line.number, count)
+                          : BlankSeparatedRow(text, line.number, mixed);
+    if (!spreadsheet) count = row.size();
+    if (!row.empty()) {
+      rows.push_back(std::move(row));
+      written.push_back(count);
+    }
   }
-  const std::size_t first_line = LeaveOutHeaders(rows);
+  FillWithinWidth(rows, written);
+  first_line = LeaveOutHeaders(rows);
 
   std::vector<Cell> cells;
   for (Row& row : rows) {
@@ -186,6 +245,24 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
       cell.place.cell = cells.size() + 1;
       if (cell.text.empty()) cell.text.push_back('0');
       cells.push_back(std::move(cell));
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
+  const auto expected = static_cast<std::size_t>(n * (n + 1));
+  std::size_t first_line = 1;
+  std::vector<Cell> cells = CellsOf(lines, false, first_line);
+  if (cells.size() != expected) {
+    // "1 1/2 2 3" is three numbers where three are due, four where four are.
+    std::size_t mixed_first_line = 1;
+    std::vector<Cell> mixed = CellsOf(lines, true, mixed_first_line);
+    if (mixed.size() == expected) {
+      cells = std::move(mixed);
+      first_line = mixed_first_line;
     }
   }
   for (const Cell& cell : cells) {
@@ -197,7 +274,6 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
       return Refused({kind, cell.place, cell.text, {}, 0}, first_line);
     }
   }
-  const auto expected = static_cast<std::size_t>(n * (n + 1));
   if (cells.size() != expected) {
     TextPlace place;
     if (cells.size() > expected) {

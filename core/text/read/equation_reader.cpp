@@ -9,6 +9,7 @@
 #include "core/solver/characters.h"
 #include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
+#include "core/text/read/bracketed_equation.h"
 #include "core/text/read/equation_opening.h"
 #include "core/text/read/term_cursor.h"
 #include "core/text/unknowns.h"
@@ -52,7 +53,11 @@ class LineReader {
   // A refusal at byte `at` of the plain line.
   Refusal At(RefusalKind kind, std::size_t at, std::string_view found,
              std::string_view name = {}) const {
-    return {kind, {line_number_, line_.ColumnAt(at), 0}, std::string(found), std::string(name), 0};
+    return {kind,
+            {line_number_ + line_.LineOffsetAt(at), line_.ColumnAt(at), 0},
+            std::string(found),
+            std::string(name),
+            0};
   }
   Refusal OfLine(RefusalKind kind, std::size_t column = 0) const {
     return {kind, {line_number_, column, 0}, std::string(TrimBlanks(line_.text)), {}, 0};
@@ -302,7 +307,9 @@ EquationRow LineReader::Read() {
 }  // namespace
 
 EquationRow ReadEquationLine(const PlainLine& line, std::size_t line_number, int n) {
-  return LineReader(line, line_number, n).Read();
+  EquationRow row = LineReader(line, line_number, n).Read();
+  if (row.Accepted()) return row;
+  return ReconsiderAsAlgebra(line, line_number, n, std::move(row));
 }
 
 EquationRow ReadEquation(std::string_view line, std::size_t line_number, int n) {

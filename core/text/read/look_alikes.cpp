@@ -1,6 +1,7 @@
 #include "core/text/read/look_alikes.h"
 
 #include "core/solver/characters.h"
+#include "core/text/read/fraction_characters.h"
 #include "core/text/utf8.h"
 
 namespace solver {
@@ -54,6 +55,17 @@ LookAlike KindOf(char32_t code) {
   }
 }
 
+// Whether superscript or subscript digits from `at` on lead to the fraction slash: "¹⁄₂".
+bool SmallDigitsBeforeFractionSlash(std::string_view line, std::size_t at) {
+  while (at < line.size()) {
+    const Utf8Step step = DecodeUtf8(line, at);
+    if (step.valid && step.code == 0x2044) return true;
+    if (!step.valid || SmallDigit(step.code) == 0) return false;
+    at += step.length;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsInvisibleMark(char32_t code) {
@@ -76,9 +88,35 @@ PlainLine Plain(std::string_view line) {
     plain.text += bytes;
     plain.columns.insert(plain.columns.end(), bytes.size(), column);
   };
+  bool after_fraction_slash = false;
   for (std::size_t at = 0; at < line.size(); ++column) {
     const LookAlikeStep step = LookAlikeAt(line, at);
     const std::string_view bytes = line.substr(at, step.length);
+    const Utf8Step character = DecodeUtf8(line, at);
+    const bool fraction_slash = character.valid && character.code == 0x2044;
+    const char small_digit = character.valid ? SmallDigit(character.code) : 0;
+    const std::string_view fraction =
+        character.valid ? VulgarFractionText(character.code) : std::string_view();
+    const std::optional<std::string_view> brace_piece =
+        character.valid ? BracePieceText(character.code) : std::nullopt;
+    after_fraction_slash = fraction_slash || (after_fraction_slash && small_digit != 0);
+    if (small_digit != 0 && (after_fraction_slash || SmallDigitsBeforeFractionSlash(line, at))) {
+      append(std::string_view(&small_digit, 1));
+      at += step.length;
+      continue;
+    }
+    if (!fraction.empty()) {
+      // "2½" is two and a half: the blank makes it the mixed number the readers take.
+      if (!plain.text.empty() && IsDigit(plain.text.back())) append(" ");
+      append(fraction);
+      at += step.length;
+      continue;
+    }
+    if (brace_piece) {
+      append(*brace_piece);
+      at += step.length;
+      continue;
+    }
     switch (step.kind) {
       case LookAlike::kInvisible:
         break;

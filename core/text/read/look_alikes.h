@@ -44,9 +44,16 @@ struct PlainLine {
   std::string text;
   std::vector<std::size_t> columns;
   std::size_t end_column = 1;  // the column just past the line's last character
+  // For a line joined from several (an equation broken across lines), how many lines below the
+  // first each byte stood; empty where all stood on one.
+  std::vector<std::size_t> line_offsets;
 
   std::size_t ColumnAt(std::size_t at) const {
     return at < columns.size() ? columns[at] : end_column;
+  }
+  std::size_t LineOffsetAt(std::size_t at) const {
+    if (line_offsets.empty()) return 0;
+    return at < line_offsets.size() ? line_offsets[at] : line_offsets.back();
   }
 };
 

@@ -1,5 +1,9 @@
 #include "core/text/read/paste_refusals.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "core/text/quoting.h"
 
 namespace solver {
@@ -52,6 +56,14 @@ SourceWords WordsFor(const TextSource& source) {
       return {"Файлът " + name, "Във файла " + name,     "във файла " + name,
               "Запишете",       "отворете файла отново", "Коефициентите не са променени."};
     }
+    case TextSource::Kind::kEditor:
+      // The grid keeps the last system the box held: that, not the entries, is what stays.
+      return {"Текстът в полето с уравненията",
+              "В полето с уравненията",
+              "в полето с уравненията",
+              "Напишете",
+              "опитайте отново",
+              "Таблицата с коефициентите не е променена."};
     case TextSource::Kind::kPaste:
       break;
   }
@@ -106,8 +118,78 @@ std::string Computed(const Refusal& r, const SourceWords& words) {
          words.the_line + ",";
 }
 
+// What makes a line no linear equation, or breaks its brackets: whole sentences, their parts
+// named. {where} is the place as the other refusals open with it ("В поставения текст, на ред 2,
+// знак 5: "), {found} what stood there, quoted, {unknowns} the system's, {again} what to do then.
+constexpr std::string_view kProductOfUnknownsPattern =
+    "{where}в {found} неизвестни се умножават помежду си, а системата трябва да е линейна: всеки "
+    "член е число или число по едно неизвестно. Поправете члена и {again}.";
+constexpr std::string_view kUnknownInDenominatorPattern =
+    "{where}в {found} неизвестно стои под дробната черта, а в линейно уравнение се дели само на "
+    "число. Поправете члена и {again}.";
+constexpr std::string_view kPowerPattern =
+    "{where}{found} е степен, а системата трябва да е линейна: неизвестните са само на първа "
+    "степен. Поправете члена и {again}.";
+constexpr std::string_view kIndexPattern =
+    "{where}{found} е неизвестно с индекс, а неизвестните на системата са {unknowns}, без "
+    "индекси. Запишете неизвестните като {unknowns} и {again}.";
+constexpr std::string_view kUnclosedBracketPattern =
+    "{where}скобата „(“ не е затворена. Очаква се „)“ след съдържанието ѝ. Допишете затварящата "
+    "скоба и {again}.";
+constexpr std::string_view kUnopenedBracketPattern =
+    "{where}скобата „)“ затваря скоба, която не е отворена. Махнете я или допишете отварящата "
+    "скоба и {again}.";
+constexpr std::string_view kEmptyBracketsPattern =
+    "{where}скобите „()“ са празни. Очаква се израз в тях, например (x + y). Поправете скобите и "
+    "{again}.";
+
+// The pattern with each "{name}" replaced by its value.
+std::string Filled(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+  std::string text(pattern);
+  for (const auto& [name, value] : values) {
+    const std::string mark = "{" + std::string(name) + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size())) {
+      text.replace(at, mark.size(), value);
+    }
+  }
+  return text;
+}
+
+std::string NotLinear(const Refusal& r, int n, const SourceWords& words, const std::string& found) {
+  std::string_view pattern;
+  switch (r.kind) {
+    case RefusalKind::kProductOfUnknowns:
+      pattern = kProductOfUnknownsPattern;
+      break;
+    case RefusalKind::kUnknownInDenominator:
+      pattern = kUnknownInDenominatorPattern;
+      break;
+    case RefusalKind::kPower:
+      pattern = kPowerPattern;
+      break;
+    case RefusalKind::kIndex:
+      pattern = kIndexPattern;
+      break;
+    case RefusalKind::kUnclosedBracket:
+      pattern = kUnclosedBracketPattern;
+      break;
+    case RefusalKind::kUnopenedBracket:
+      pattern = kUnopenedBracketPattern;
+      break;
+    default:
+      pattern = kEmptyBracketsPattern;
+      break;
+  }
+  return Filled(pattern, {{"where", Where(words, r.place)},
+                          {"found", found},
+                          {"unknowns", Unknowns(n)},
+                          {"again", words.again}});
+}
+
 std::string What(const Refusal& r, int n, const SourceWords& words) {
-  const std::string found = QuotedText(r.found);
+  const std::string found = QuotedText(UnseenAsCodes(r.found));
   const std::string& again = words.again;
   const auto expected = static_cast<std::size_t>(n * (n + 1));
   switch (r.kind) {
@@ -201,7 +283,7 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
              "и " +
              again + ".";
     case RefusalKind::kMissingOperator:
-      return Where(words, r.place) + "след " + QuotedText(r.name) +
+      return Where(words, r.place) + "след " + QuotedText(UnseenAsCodes(r.name)) +
              " се очаква „+“, „-“ или „=“, а стои " + found + ". Сложете знак между членовете и " +
              again + ".";
     case RefusalKind::kSumTooLarge:
@@ -212,6 +294,14 @@ std::string What(const Refusal& r, int n, const SourceWords& words) {
       return Where(words, r.place) + Computed(r, words) +
              " е дроб с твърде много цифри. Запишете числата на " + words.the_line +
              " с по-малко цифри и " + again + ".";
+    case RefusalKind::kProductOfUnknowns:
+    case RefusalKind::kUnknownInDenominator:
+    case RefusalKind::kPower:
+    case RefusalKind::kIndex:
+    case RefusalKind::kUnclosedBracket:
+    case RefusalKind::kUnopenedBracket:
+    case RefusalKind::kEmptyBrackets:
+      return NotLinear(r, n, words, found);
   }
   return words.subject + " не е система.";
 }

@@ -40,6 +40,15 @@ enum class RefusalKind {
   kMissingOperator,      // name: the term before; found: what followed it
   kSumTooLarge,          // name: the unknown, or empty for the constant term; found: the sum
   kSumTooPrecise,        // name: as above; the sum, a fraction whose parts a number cannot hold
+
+  // What makes a line no linear equation, or breaks its brackets; found: what stood there.
+  kProductOfUnknowns,     // "xy", "x(y + 1)", "(x + 1)(y - 1)"
+  kUnknownInDenominator,  // "1/x", "2/(x + y)"
+  kPower,                 // "x^2", "x²"
+  kIndex,                 // "x₁", "x_1", "x[1]", "x1"
+  kUnclosedBracket,       // found: "("
+  kUnopenedBracket,       // found: ")"
+  kEmptyBrackets,         // found: "()"
 };
 
 // Where in the text: a line and a column, or a cell. Lines are numbered as they stand in the

@@ -11,9 +11,12 @@
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
 #include "core/text/read/cell_reader.h"
+#include "core/text/read/equation_lines.h"
 #include "core/text/read/equation_reader.h"
+#include "core/text/read/latex_source.h"
 #include "core/text/read/look_alikes.h"
 #include "core/text/read/paste_refusals.h"
+#include "core/text/read/table_lines.h"
 #include "core/text/utf8.h"
 #include "core/text/write/answer_text.h"
 
@@ -123,7 +126,7 @@ Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
   return reading;
 }
 
-Reading ReadText(std::string_view text, int n) {
+Reading ReadPlainText(std::string_view text, int n) {
   // Read as UTF-8, UTF-16 or UTF-32 would be a line of one-byte marks and nulls, refused for a
   // "␀": each is refused for what it is.
   if (const std::optional<RefusalKind> wide = WideEncoding(text)) {
@@ -132,7 +135,10 @@ Reading ReadText(std::string_view text, int n) {
   if (CharacterCount(text) > kMaxPastedCharacters) {
     return RefusedReading({RefusalKind::kTooLong, {}, {}, {}, kMaxPastedCharacters});
   }
-  const std::vector<PlainTextLine> lines = PlainLines(text);
+  std::vector<PlainTextLine> lines = PlainLines(text);
+  // A table drawn with bars is the spreadsheet's lines it shows.
+  if (std::optional<std::vector<PlainTextLine>> table = TableLines(lines))
+    lines = std::move(*table);
   bool empty = true;
   bool equations = false;
   for (const PlainTextLine& line : lines) {
@@ -140,7 +146,7 @@ Reading ReadText(std::string_view text, int n) {
     equations = equations || line.plain.text.find('=') != std::string::npos;
   }
   if (empty) return RefusedReading({RefusalKind::kEmpty, {}, {}, {}, 0});
-  if (equations) return ReadEquations(lines, n);
+  if (equations) return ReadEquations(EquationLines(lines), n);
   CellSystem cells = ReadCells(lines, n);
   if (cells.refusal) {
     // Unknowns where the numbers were due: equations without their "=".
@@ -152,6 +158,13 @@ Reading ReadText(std::string_view text, int n) {
     return RefusedReading(std::move(*cells.refusal));
   }
   return {std::move(cells.entries), std::move(cells.places), std::nullopt};
+}
+
+// LaTeX source is read as the text it typesets; a text in a wide encoding is refused as such
+// first, whatever bytes of it look like LaTeX.
+Reading ReadText(std::string_view text, int n) {
+  if (!WideEncoding(text) && IsLatexSource(text)) return ReadPlainText(LatexAsText(text), n);
+  return ReadPlainText(text, n);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ std::string ExactShown(bool exact);
 // the minus sign).
 inline constexpr std::string_view kEntered = "Въведена система";
 inline constexpr std::string_view kPasted = "Поставена система";
+inline constexpr std::string_view kEdited = "Редактирана система";
 inline constexpr std::string_view kOpened = "Отворена система";
 inline constexpr std::string_view kNewExercise = "Нова задача";
 std::string Entries(std::string_view what, const CoefficientStore& entries);
