@@ -20,7 +20,7 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
-#include "core/text/read/look_alikes.h"
+#include "core/text/read/lines.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/utf8.h"
 #include "core/text/write/system_writer.h"

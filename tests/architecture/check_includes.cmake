@@ -10,7 +10,7 @@ set(rules
   # core/text's own files are what its concerns share; each concern's folder may use them, and
   # what it names below. Writing checks that a written line reads back, and answers a command
   # line from a text it reads; the working and what is spoken say what writing says.
-  "core/text|^core/(exact|solver)/|^core/text/[^/]+$|^core/text/read/look_alikes\\.h$"
+  "core/text|^core/(exact|solver)/|^core/text/[^/]+$"
   "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_text\\.h)$"
   "core/text/write|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/.+)$"
   "core/text/working|^core/(exact|solver)/|^core/text/([^/]+|write/.+|working/.+)$"
