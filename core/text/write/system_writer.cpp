@@ -16,7 +16,9 @@
 namespace solver {
 namespace {
 
-constexpr std::string_view kNoText = "?";
+// Written for the empty text, and after a text that is no number where the line could read as an
+// equation: no number, unknown or operator takes it.
+constexpr std::string_view kNoNumberMark = "?";
 
 // The value an entry solves with; nothing for a text that is no number.
 std::optional<double> ValueOf(const CoefficientEntry& entry) {
@@ -29,7 +31,7 @@ std::optional<double> ValueOf(const CoefficientEntry& entry) {
 // number, unknown or operator takes, so that the line cannot read as an equation.
 std::string Shown(std::string_view text, bool marked) {
   text = TrimBlanks(text);
-  if (text.empty()) return std::string(kNoText);
+  if (text.empty()) return std::string(kNoNumberMark);
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
     const LookAlikeStep step = LookAlikeAt(text, at);
@@ -37,7 +39,7 @@ std::string Shown(std::string_view text, bool marked) {
         step.kind == LookAlike::kLineBreak ? std::string_view(" ") : text.substr(at, step.length);
     at += step.length;
   }
-  if (marked) shown += kNoText;
+  if (marked) shown += kNoNumberMark;
   return shown;
 }
 
