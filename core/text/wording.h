@@ -1,12 +1,22 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace solver {
 
-// Small pieces of Bulgarian sentences, written the same way wherever they are needed.
+// The one way a text is made from a catalogue's pattern: every "{name}" in the pattern replaced
+// by the value of its slot. A value goes in as it stands, never read for placeholders itself, so
+// that a user's text holding "{line}" stays as typed; a placeholder with no slot stays as it
+// stands, for a test to see.
+//   Format("на ред {line}, знак {column}", {{"line", "2"}, {"column", "5"}})
+struct Slot {
+  std::string_view name;
+  std::string_view value;
+};
+std::string Format(std::string_view pattern, std::initializer_list<Slot> slots);
 
 // "a", "a и b", "a, b и c".
 std::string Listed(const std::vector<std::string>& items);

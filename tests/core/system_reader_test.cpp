@@ -541,6 +541,8 @@ TEST(ReadSystemTest, EveryKindIsWordedForEverySource) {
           TextSource::File("a.txt", TextSource::Reader::kWindow),
           TextSource::File("a.txt", TextSource::Reader::kCommandLine)}) {
       const std::string text = ReadSystem(c.text, c.n, source).refusal;
+      // Every placeholder of its pattern filled.
+      EXPECT_EQ(text.find('{'), std::string::npos) << text;
       const bool pasted = source.kind == TextSource::Kind::kPaste;
       EXPECT_EQ(text.find("постав") != std::string::npos, pasted) << text;
       EXPECT_EQ(text.find("a.txt") != std::string::npos, source.kind == TextSource::Kind::kFile)
