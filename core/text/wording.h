@@ -18,6 +18,11 @@ struct Slot {
 };
 std::string Format(std::string_view pattern, std::initializer_list<Slot> slots);
 
+// The text that stands in a pattern between two of its placeholders, an empty name standing for
+// the pattern's start or its end: Between("{answer} (точно {exact})", "answer", "exact") is
+// " (точно ". What reads back a text the program wrote reads it by the pattern that wrote it.
+std::string_view Between(std::string_view pattern, std::string_view before, std::string_view after);
+
 // "a", "a и b", "a, b и c".
 std::string Listed(const std::vector<std::string>& items);
 

@@ -38,6 +38,18 @@ TEST(FormatTest, ReadsNoPlaceholderInAValue) {
             "Файлът „{line}“ на ред 3");
 }
 
+// What stands between two placeholders, or before the first or after the last; nothing where a
+// placeholder is not in the pattern.
+TEST(BetweenTest, GivesThePatternsTextAroundAPlaceholder) {
+  constexpr std::string_view kPattern = "{answer} (точно {exact})";
+  EXPECT_EQ(Between(kPattern, "answer", "exact"), " (точно ");
+  EXPECT_EQ(Between(kPattern, "exact", ""), ")");
+  EXPECT_EQ(Between(kPattern, "", "answer"), "");
+  EXPECT_EQ(Between("Точно: {verdict}.", "", "verdict"), "Точно: ");
+  EXPECT_EQ(Between(kPattern, "verdict", ""), "");
+  EXPECT_EQ(Between(kPattern, "answer", "verdict"), "");
+}
+
 TEST(ListedTest, JoinsWithCommasAndAnAnd) {
   EXPECT_EQ(Listed({}), "");
   EXPECT_EQ(Listed({"a"}), "a");

@@ -5,31 +5,39 @@
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/unknowns.h"
+#include "core/text/wording.h"
+#include "core/text/write/answer_catalogue.h"
 #include "core/text/write/exact_notes.h"
 
 namespace solver {
 namespace {
 
-constexpr std::string_view kExactOpen = " (точно ";
-constexpr std::string_view kExactOther = " (точно: ";
-constexpr std::string_view kExactLine = "Точно: ";
-constexpr std::string_view kNoUniqueCaption = "—";
+namespace catalogue = answer_catalogue;
 
 bool IsVerdictSentence(std::string_view line) {
   return line == messages::kInfinitelyMany || line == messages::kNoSolution;
 }
 
-// "x = 1,1428572" with an optional " (точно 8/7)" or " (точно: …)" after it.
+// "x = 1,1428572" with an optional " (точно 8/7)" or " (точно: …)" after it, as the patterns
+// above write them.
 bool IsAnswerLine(std::string_view line, std::size_t unknown) {
-  const std::string prefix = std::string(kUnknownNames[unknown]) + std::string(kAnswerEquals);
+  const std::string prefix =
+      Format(Between(catalogue::kAnswerLine, "", "value"), {{"unknown", kUnknownNames[unknown]}});
   if (!line.starts_with(prefix)) return false;
   line.remove_prefix(prefix.size());
-  if (const std::size_t other = line.find(kExactOther); other != std::string_view::npos) {
-    if (!line.ends_with(")")) return false;
+  const std::string_view other_open = Between(catalogue::kBesideExactVerdict, "answer", "verdict");
+  const std::string_view other_close = Between(catalogue::kBesideExactVerdict, "verdict", "");
+  const std::string_view exact_open = Between(catalogue::kBesideExactValue, "answer", "exact");
+  const std::string_view exact_close = Between(catalogue::kBesideExactValue, "exact", "");
+  if (const std::size_t other = line.find(other_open); other != std::string_view::npos) {
+    if (!line.ends_with(other_close)) return false;
     line = line.substr(0, other);
-  } else if (const std::size_t open = line.find(kExactOpen); open != std::string_view::npos) {
-    const std::string_view exact = line.substr(open + kExactOpen.size());
-    if (!exact.ends_with(")") || NumberFailure(exact.substr(0, exact.size() - 1))) return false;
+  } else if (const std::size_t open = line.find(exact_open); open != std::string_view::npos) {
+    const std::string_view exact = line.substr(open + exact_open.size());
+    if (!exact.ends_with(exact_close) ||
+        NumberFailure(exact.substr(0, exact.size() - exact_close.size()))) {
+      return false;
+    }
     line = line.substr(0, open);
   }
   return !NumberFailure(line);
@@ -38,21 +46,17 @@ bool IsAnswerLine(std::string_view line, std::size_t unknown) {
 }  // namespace
 
 std::string AnswerLine(std::size_t unknown, float value, const ExactAnswer* exact) {
-  std::string line =
-      std::string(kUnknownNames[unknown]) + std::string(kAnswerEquals) + SingleToText(value);
+  const std::string line = Format(catalogue::kAnswerLine, {{"unknown", kUnknownNames[unknown]},
+                                                           {"value", SingleToText(value)}});
   if (exact == nullptr) return line;
   if (exact->verdict == Verdict::kUnique) {
     // An integer or a decimal the single holds exactly is written once.
     const std::string exact_text = FractionText(exact->unknowns[unknown]);
     if (exact_text == SingleToText(value)) return line;
-    return line + std::string(kExactOpen) + exact_text + ")";
+    return Format(catalogue::kBesideExactValue, {{"answer", line}, {"exact", exact_text}});
   }
-  // Appended piece by piece: GCC 12 at -O3 takes a chain of + on temporaries for an overlapping
-  // copy and warns.
-  line += kExactOther;
-  line += ExactAnswerPhrase(*exact);
-  line += ")";
-  return line;
+  return Format(catalogue::kBesideExactVerdict,
+                {{"answer", line}, {"verdict", ExactAnswerPhrase(*exact)}});
 }
 
 std::string AnswerText(const SolveOutcome& outcome, const ExactAnswer* exact) {
@@ -73,14 +77,15 @@ std::string AnswerText(const SolveOutcome& outcome, const ExactAnswer* exact) {
     }
   }
   if (exact != nullptr && exact->verdict != outcome.verdict) {
-    text += std::string(kExactLine) + ExactAnswerPhrase(*exact) + ".\n";
+    text += Format(catalogue::kExactVerdictLine, {{"verdict", ExactAnswerPhrase(*exact)}}) + "\n";
   }
   return text;
 }
 
 bool IsAnswerText(const std::vector<std::string_view>& lines, int n) {
   if (lines.size() == 1 && IsVerdictSentence(lines[0])) return true;
-  if (lines.size() == 2 && IsVerdictSentence(lines[0]) && lines[1].starts_with(kExactLine)) {
+  if (lines.size() == 2 && IsVerdictSentence(lines[0]) &&
+      lines[1].starts_with(Between(catalogue::kExactVerdictLine, "", "verdict"))) {
     return true;
   }
   if (lines.size() != static_cast<std::size_t>(n)) return false;
@@ -91,7 +96,7 @@ bool IsAnswerText(const std::vector<std::string_view>& lines, int n) {
 }
 
 std::string ExactCaption(std::size_t unknown, const ExactAnswer& exact) {
-  if (exact.verdict != Verdict::kUnique) return std::string(kNoUniqueCaption);
+  if (exact.verdict != Verdict::kUnique) return std::string(catalogue::kNoUniqueCaption);
   return FractionText(exact.unknowns[unknown]);
 }
 

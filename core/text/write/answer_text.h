@@ -10,9 +10,6 @@
 
 namespace solver {
 
-// Between an unknown and its value in an answer line, as copying writes it and pasting knows it.
-inline constexpr std::string_view kAnswerEquals = " = ";
-
 // One line of a computed answer: "x = 1,1428572", and beside it the exact value where the exact
 // answer is unique too and its value reads otherwise ("x = 1,1428572 (точно 8/7)"; "x = 2"
 // alone), or what the exact answer is where it is not unique ("x = 2,8823037e+15 (точно:

@@ -7,14 +7,18 @@
 #include "core/text/quoting.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
+#include "core/text/write/answer_catalogue.h"
 
 namespace solver {
 namespace {
 
+namespace catalogue = answer_catalogue;
+
 // An entry's text as the notes quote it: trimmed, and cut where it is long.
 std::string EntryQuoted(const CoefficientStore& store, const EntryPlace& entry) {
-  return QuotedText(store.EntryAt(entry.row, entry.column).Text()) + " (" +
-         EntryName(entry.row, entry.column) + ")";
+  return Format(catalogue::kQuotedEntry,
+                {{"text", QuotedText(store.EntryAt(entry.row, entry.column).Text())},
+                 {"entry", EntryName(entry.row, entry.column)}});
 }
 
 std::vector<std::string> Names(const std::vector<Quantity>& quantities) {
@@ -26,21 +30,28 @@ std::vector<std::string> Names(const std::vector<Quantity>& quantities) {
 // Past this many entries the list goes on with "и още N".
 constexpr std::size_t kListedEntries = 3;
 
-std::string VerdictPhrase(Verdict verdict) {
-  return verdict == Verdict::kInconsistent ? "системата няма решение"
-                                           : "системата има безброй решения";
+std::string_view VerdictPhrase(Verdict verdict) {
+  return verdict == Verdict::kInconsistent ? catalogue::kNoSolutionPhrase
+                                           : catalogue::kInfinitelyManyPhrase;
+}
+
+// A cause's line for one quantity or for several.
+std::string CauseLine(std::string_view one, std::string_view several,
+                      const std::vector<Quantity>& quantities) {
+  const std::vector<std::string> names = Names(quantities);
+  return Format(names.size() == 1 ? one : several, {{"names", Listed(names)}}) + "\n";
 }
 
 }  // namespace
 
 std::string ExactAnswerPhrase(const ExactAnswer& exact) {
-  if (exact.verdict != Verdict::kUnique) return VerdictPhrase(exact.verdict);
-  std::vector<std::string> values;
-  for (std::size_t k = 0; k < exact.unknowns.size(); ++k) {
-    values.push_back(std::string(kUnknownNames[k]) + " = " + FractionText(exact.unknowns[k]));
-  }
+  if (exact.verdict != Verdict::kUnique) return std::string(VerdictPhrase(exact.verdict));
   std::string text;
-  for (const std::string& value : values) text += (text.empty() ? "" : ", ") + value;
+  for (std::size_t k = 0; k < exact.unknowns.size(); ++k) {
+    if (k > 0) text += catalogue::kValueSeparator;
+    text += Format(catalogue::kAnswerLine,
+                   {{"unknown", kUnknownNames[k]}, {"value", FractionText(exact.unknowns[k])}});
+  }
   return text;
 }
 
@@ -53,51 +64,39 @@ std::string RoundingCausesText(const CoefficientStore& store, const RoundingCaus
       quoted.push_back(EntryQuoted(store, entries[k]));
     }
     if (entries.size() > kListedEntries) {
-      quoted.push_back("още " + std::to_string(entries.size() - kListedEntries));
+      quoted.push_back(Format(catalogue::kMoreEntries,
+                              {{"count", std::to_string(entries.size() - kListedEntries)}}));
     }
-    text += std::string(entries.size() == 1 ? "– числото " : "– числата ") + Listed(quoted) +
-            (entries.size() == 1 ? " не може да се запише точно в двоичен вид: компютърът смята "
-                                   "с число, много близко до него, но не равно;\n"
-                                 : " не могат да се запишат точно в двоичен вид: компютърът "
-                                   "смята с числа, много близки до тях, но не равни;\n");
+    text += Format(entries.size() == 1 ? catalogue::kInexactEntry : catalogue::kInexactEntries,
+                   {{"entries", Listed(quoted)}}) +
+            "\n";
   }
   if (!causes.rounded_in_double.empty()) {
-    const std::vector<std::string> names = Names(causes.rounded_in_double);
-    text += (names.size() == 1 ? "– детерминантата " : "– детерминантите ") + Listed(names) +
-            (names.size() == 1 ? " е пресметната със закръгляне;\n"
-                               : " са пресметнати със закръгляне;\n");
+    text += CauseLine(catalogue::kRoundedInDouble, catalogue::kAllRoundedInDouble,
+                      causes.rounded_in_double);
   }
   if (!causes.rounded_when_stored.empty()) {
-    const std::vector<std::string> names = Names(causes.rounded_when_stored);
-    text += (names.size() == 1 ? "– детерминантата " : "– детерминантите ") + Listed(names) +
-            (names.size() == 1 ? " е закръглена, когато е запазена;\n"
-                               : " са закръглени, когато са запазени;\n");
+    text += CauseLine(catalogue::kRoundedWhenStored, catalogue::kAllRoundedWhenStored,
+                      causes.rounded_when_stored);
   }
   return text;
 }
 
 std::string DisagreementWarning(const CoefficientStore& store, const SolveOutcome& outcome,
                                 const ExactAnswer& exact, const ExactComparison& comparison) {
-  std::string text = "Точният отговор е: " + ExactAnswerPhrase(exact) + ".\n\n";
-  if (outcome.verdict == Verdict::kUnique) {
-    text +=
-        "Показаните стойности се различават от него, защото програмата смята със закръглени "
-        "числа:\n";
-  } else {
-    text += "Съобщението „" +
-            std::string(outcome.verdict == Verdict::kInconsistent ? messages::kNoSolution
-                                                                  : messages::kInfinitelyMany) +
-            "“ идва от пресмятане със закръглени числа:\n";
-  }
-  text += RoundingCausesText(store, comparison.causes);
-  return text + "\nПодробностите са в „покажи изчисленията“.";
+  const std::string_view verdict =
+      outcome.verdict == Verdict::kInconsistent ? messages::kNoSolution : messages::kInfinitelyMany;
+  return Format(outcome.verdict == Verdict::kUnique ? catalogue::kValuesDisagree
+                                                    : catalogue::kVerdictDisagrees,
+                {{"exact", ExactAnswerPhrase(exact)},
+                 {"verdict", verdict},
+                 {"causes", RoundingCausesText(store, comparison.causes)}});
 }
 
 std::string DisagreementLine(const ExactAnswer& exact) {
-  const std::string exactly = exact.verdict == Verdict::kUnique
-                                  ? "точният отговор е " + ExactAnswerPhrase(exact)
-                                  : "точно погледнато, " + ExactAnswerPhrase(exact);
-  return "Внимание: " + exactly + "; показаният отговор идва от пресмятане със закръглени числа.";
+  return Format(exact.verdict == Verdict::kUnique ? catalogue::kExactValuesLine
+                                                  : catalogue::kExactVerdictWarning,
+                {{"exact", ExactAnswerPhrase(exact)}});
 }
 
 std::string ExactAnswerText(const ExactAnswer& exact) {
@@ -111,7 +110,9 @@ std::string ExactAnswerText(const ExactAnswer& exact) {
   }
   std::string text;
   for (std::size_t k = 0; k < exact.unknowns.size(); ++k) {
-    text += std::string(kUnknownNames[k]) + " = " + FractionText(exact.unknowns[k]) + "\n";
+    text += Format(catalogue::kAnswerLine,
+                   {{"unknown", kUnknownNames[k]}, {"value", FractionText(exact.unknowns[k])}}) +
+            "\n";
   }
   return text;
 }
