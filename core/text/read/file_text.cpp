@@ -2,35 +2,57 @@
 
 #include <filesystem>
 
-#include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/read/file_catalogue.h"
 #include "core/text/wording.h"
 
 namespace solver {
 namespace {
 
+namespace catalogue = file_catalogue;
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string TheFile(std::string_view path) { return "Файлът " + QuotedText(FileName(path)); }
+// Why a write failed: the system's file, or the worksheet.
+struct WritePatterns {
+  std::string_view file;
+  std::string_view worksheet;
+};
 
-// Why a write failed, as a sentence's end: ": папката му не съществува." or ".".
-std::string WriteReason(FileProblem problem) {
+WritePatterns WritePatternsOf(FileProblem problem) {
   switch (problem) {
     case FileProblem::kMissing:
-      return ": папката му не съществува.";
+      return {catalogue::kSaveMissing, catalogue::kWorksheetMissing};
     case FileProblem::kFolder:
-      return ": това име е на папка.";
+      return {catalogue::kSaveFolder, catalogue::kWorksheetFolder};
     case FileProblem::kNotAFile:
-      return ": това не е обикновен файл.";
+      return {catalogue::kSaveNotAFile, catalogue::kWorksheetNotAFile};
     case FileProblem::kDenied:
-      return ": в тази папка не може да се пише.";
+      return {catalogue::kSaveDenied, catalogue::kWorksheetDenied};
     case FileProblem::kNoSpace:
-      return ": на диска няма място.";
+      return {catalogue::kSaveNoSpace, catalogue::kWorksheetNoSpace};
     case FileProblem::kNone:
     case FileProblem::kOther:
       break;
   }
-  return ".";
+  return {catalogue::kNotSaved, catalogue::kWorksheetNotSaved};
+}
+
+std::string_view OpenPattern(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::kMissing:
+      return catalogue::kOpenMissing;
+    case FileProblem::kFolder:
+      return catalogue::kOpenFolder;
+    case FileProblem::kDenied:
+      return catalogue::kOpenDenied;
+    case FileProblem::kNone:
+    case FileProblem::kNotAFile:
+    case FileProblem::kNoSpace:
+    case FileProblem::kOther:
+      break;
+  }
+  return catalogue::kNotRead;
 }
 
 }  // namespace
@@ -48,30 +70,15 @@ PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
 }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
-  switch (problem) {
-    case FileProblem::kMissing:
-      return TheFile(path) + " не може да се отвори: няма такъв файл.";
-    case FileProblem::kFolder:
-      return TheFile(path) + " не може да се отвори: това име е на папка.";
-    case FileProblem::kDenied:
-      return TheFile(path) + " не може да се отвори: нямате право да го четете.";
-    case FileProblem::kNone:
-    case FileProblem::kNotAFile:
-    case FileProblem::kNoSpace:
-    case FileProblem::kOther:
-      break;
-  }
-  return TheFile(path) + " не може да се прочете.";
+  return Format(OpenPattern(problem), {{"file", QuotedText(FileName(path))}});
 }
 
-// A failed write changes nothing, and says so: the one worry after it is the old file.
 std::string SaveProblemText(std::string_view path, FileProblem problem) {
-  return TheFile(path) + " не е записан" + WriteReason(problem) + " Нищо не е променено.";
+  return Format(WritePatternsOf(problem).file, {{"file", QuotedText(FileName(path))}});
 }
 
-// The whole path: a quotation cut short would not say where the sheet was to go.
 std::string WorksheetProblemText(std::string_view path, FileProblem problem) {
-  return Fill(messages::kWorksheetNotSaved, QuotedPath(path)) + WriteReason(problem);
+  return Format(WritePatternsOf(problem).worksheet, {{"path", QuotedPath(path)}});
 }
 
 }  // namespace solver
