@@ -7,6 +7,7 @@
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/solve_outcome.h"
+#include "core/text/spoken/spoken_catalogue.h"
 
 namespace solver::spoken {
 
@@ -27,11 +28,7 @@ std::string ExactShown(bool exact);
 
 // After the entries changed as a whole: what happened, then the system equation by equation, as it
 // is read aloud ("Поставена система: −x + 3y − z = 5; x − y + z = 1; x + y + z = 3", every sign
-// the minus sign).
-inline constexpr std::string_view kEntered = "Въведена система";
-inline constexpr std::string_view kPasted = "Поставена система";
-inline constexpr std::string_view kOpened = "Отворена система";
-inline constexpr std::string_view kNewExercise = "Нова задача";
+// the minus sign); `what` is one of the catalogue's (kPasted).
 std::string Entries(std::string_view what, const CoefficientStore& entries);
 // After an undo or a redo: the change taken back or made again ("поставянето"), then the system.
 std::string Undone(std::string_view change, const CoefficientStore& entries);
@@ -39,7 +36,5 @@ std::string Redone(std::string_view change, const CoefficientStore& entries);
 
 // After one entry changed: which one, and what it holds now.
 std::string EntryChanged(int row, int column, const CoefficientStore& entries);
-
-inline constexpr std::string_view kCleared = "Екранът е изчистен";
 
 }  // namespace solver::spoken
