@@ -41,7 +41,7 @@ WorksheetContent Worksheet(const WorksheetRequest& request) {
 }
 
 std::string SheetNumberText(std::uint32_t seed) {
-  return Fill(messages::kSheetNumber, std::to_string(seed));
+  return Format(messages::kSheetNumber, {{"sheet", std::to_string(seed)}});
 }
 
 }  // namespace solver

@@ -79,6 +79,6 @@ inline constexpr std::string_view kWorksheetSaved = "Работният лист
 inline constexpr std::string_view kWorksheetNameLine =
     "Име: ______________________________   Клас: ________   Дата: ______________";
 inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
-inline constexpr std::string_view kSheetNumber = "лист № {}";
+inline constexpr std::string_view kSheetNumber = "лист № {sheet}";
 
 }  // namespace solver::messages

@@ -131,8 +131,7 @@ inline constexpr std::string_view kUtf16 =
     "текстовия редактор: „Запиши като“, кодиране UTF-8) и {again}. {closing}";
 inline constexpr std::string_view kEmpty =
     "{subject} е празен: в него няма нито числа, нито уравнения. Очакват се {equations} уравнения, "
-    "по "
-    "едно {each_line}, или {numbers} числа. {give} системата и {again}. {closing}";
+    "по едно {each_line}, или {numbers} числа. {give} системата и {again}. {closing}";
 inline constexpr std::string_view kEntryTooLong =
     "{where}коефициентът {name} е твърде дълъг (позволени са най-много {count} знака). Запишете "
     "го с по-малко цифри и {again}. {closing}";
