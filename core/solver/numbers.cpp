@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
@@ -126,15 +127,18 @@ bool Parse(std::string_view text, NumberText& out) {
   return reader.AtEnd();
 }
 
-[[noreturn]] void Refuse(FailureKind kind, std::string_view text, std::optional<EntryPlace> entry,
-                         TextFault fault = TextFault::kNotANumber) {
-  throw Failure::AtEntry(kind, entry, std::string(text), fault);
-}
+constexpr NumberProblem kNotANumber{FailureKind::kConversion, TextFault::kNotANumber};
+constexpr NumberProblem kTooLarge{FailureKind::kOverflow, TextFault::kNotANumber};
+constexpr NumberProblem kZeroDenominator{FailureKind::kConversion, TextFault::kZeroDenominator};
 
-// The correctly rounded double of a decimal: a value beyond the range is an overflow failure,
-// one below it a subnormal value or zero.
-double DecimalValue(const Decimal& decimal, std::string_view text,
-                    std::optional<EntryPlace> entry) {
+// The correctly rounded double of a decimal: a value beyond the range is too large, one below it
+// a subnormal value or zero.
+struct DecimalReading {
+  double value = 0;
+  std::optional<NumberProblem> problem;
+};
+
+DecimalReading DecimalValue(const Decimal& decimal) {
   const char* first = decimal.chars.data();
   const char* last = first + decimal.chars.size();
   double value = 0;
@@ -142,11 +146,11 @@ double DecimalValue(const Decimal& decimal, std::string_view text,
   if (error == std::errc::result_out_of_range) {
     // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
     // be out of range upwards.
-    if (decimal.leading_exponent >= 0) Refuse(FailureKind::kOverflow, text, entry);
-    return decimal.negative ? -0.0 : 0.0;
+    if (decimal.leading_exponent >= 0) return {0, kTooLarge};
+    return {decimal.negative ? -0.0 : 0.0, std::nullopt};
   }
-  if (error != std::errc() || end != last) Refuse(FailureKind::kConversion, text, entry);
-  return value;
+  if (error != std::errc() || end != last) return {0, kNotANumber};
+  return {value, std::nullopt};
 }
 
 // The exact value of a decimal that reads as a finite double: zero where the double is zero (a
@@ -156,30 +160,37 @@ Rational ExactDecimal(const Decimal& decimal, double value) {
   return Rational::FromDecimal(decimal.negative, decimal.digits, decimal.exponent);
 }
 
-// A number's double and, when asked for, its exact value; or the failure of the text. A decimal's
-// double needs no exact arithmetic, so a solve's conversions do without it.
+// A number's double and, when asked for, its exact value; or why the text is no number. A
+// decimal's double needs no exact arithmetic, so a solve's conversions do without it.
 struct Reading {
   double value = 0;
   Rational exact;
+  std::optional<NumberProblem> problem;
 };
 
-Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact) {
-  NumberText number;
-  if (!Parse(text, number)) Refuse(FailureKind::kConversion, text, entry);
-  const double numerator = DecimalValue(number.numerator, text, entry);
-  if (!number.denominator) {
-    return {numerator, exact ? ExactDecimal(number.numerator, numerator) : Rational()};
-  }
-  Reading reading{numerator, ExactDecimal(number.numerator, numerator)};
+Reading Refused(NumberProblem problem) {
+  Reading reading;
+  reading.problem = problem;
+  return reading;
+}
 
-  const double denominator = DecimalValue(*number.denominator, text, entry);
-  if (denominator == 0) {
-    Refuse(FailureKind::kConversion, text, entry, TextFault::kZeroDenominator);
+Reading Read(std::string_view text, bool exact) {
+  NumberText number;
+  if (!Parse(text, number)) return Refused(kNotANumber);
+  const DecimalReading numerator = DecimalValue(number.numerator);
+  if (numerator.problem) return Refused(*numerator.problem);
+  if (!number.denominator) {
+    return {numerator.value, exact ? ExactDecimal(number.numerator, numerator.value) : Rational(),
+            std::nullopt};
   }
-  const Rational quotient = reading.exact / ExactDecimal(*number.denominator, denominator);
+  const DecimalReading denominator = DecimalValue(*number.denominator);
+  if (denominator.problem) return Refused(*denominator.problem);
+  if (denominator.value == 0) return Refused(kZeroDenominator);
+  const Rational quotient = ExactDecimal(number.numerator, numerator.value) /
+                            ExactDecimal(*number.denominator, denominator.value);
   // Rounded once from the exact quotient, as a decimal is rounded from its digits.
-  reading.value = quotient.NearestDouble();
-  if (std::isinf(reading.value)) Refuse(FailureKind::kOverflow, text, entry);
+  Reading reading{quotient.NearestDouble(), Rational(), std::nullopt};
+  if (std::isinf(reading.value)) return Refused(kTooLarge);
   reading.exact = reading.value == 0 ? Rational() : quotient;
   if (reading.value == 0 && number.numerator.negative) reading.value = -0.0;
   return reading;
@@ -187,16 +198,23 @@ Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact)
 
 }  // namespace
 
+NumberReading ReadNumber(std::string_view text) {
+  const Reading reading = Read(text, false);
+  return {reading.value, reading.problem};
+}
+
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
-  return Read(text, entry, false).value;
+  const NumberReading reading = ReadNumber(text);
+  if (reading.problem) {
+    throw Failure::AtEntry(reading.problem->kind, entry, std::string(text), reading.problem->fault);
+  }
+  return reading.value;
 }
 
 std::optional<Rational> ExactValue(std::string_view text) {
-  try {
-    return Read(text, std::nullopt, true).exact;
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
+  Reading reading = Read(text, true);
+  if (reading.problem) return std::nullopt;
+  return std::move(reading.exact);
 }
 
 float ToSingle(double value, Quantity determinant) {

@@ -4,7 +4,7 @@
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/solver/number_check.h"
+#include "core/solver/numbers.h"
 
 namespace solver {
 namespace {
@@ -16,7 +16,7 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
-bool IsNumber(std::string_view text) { return !text.empty() && !NumberFailure(text); }
+bool IsNumber(std::string_view text) { return !text.empty() && ReadNumber(text).IsNumber(); }
 
 // The pieces of a text between its blanks.
 std::vector<std::string_view> Words(std::string_view text) {
@@ -189,12 +189,8 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
     }
   }
   for (const Cell& cell : cells) {
-    if (const std::optional<Failure> failure = NumberFailure(cell.text)) {
-      const RefusalKind kind =
-          failure->kind() == FailureKind::kOverflow              ? RefusalKind::kNumberTooLarge
-          : failure->text_fault() == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
-                                                                 : RefusalKind::kNotANumber;
-      return Refused({kind, cell.place, cell.text, {}, 0}, first_line);
+    if (const std::optional<NumberProblem> problem = ReadNumber(cell.text).problem) {
+      return Refused({NumberRefusalKind(*problem), cell.place, cell.text, {}, 0}, first_line);
     }
   }
   const auto expected = static_cast<std::size_t>(n * (n + 1));

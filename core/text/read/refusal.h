@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/solver/numbers.h"
+
 namespace solver {
 
 // Why a text was not read as a system, as data: the kind, the place and what stood there. The
@@ -57,5 +59,12 @@ struct Refusal {
   std::string name;
   std::size_t count = 0;
 };
+
+// The refusal of a number's text, by why it is no number.
+inline RefusalKind NumberRefusalKind(const NumberProblem& problem) {
+  if (problem.kind == FailureKind::kOverflow) return RefusalKind::kNumberTooLarge;
+  return problem.fault == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
+                                                      : RefusalKind::kNotANumber;
+}
 
 }  // namespace solver

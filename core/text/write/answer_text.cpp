@@ -1,7 +1,6 @@
 #include "core/text/write/answer_text.h"
 
 #include "core/exact/rational_text.h"
-#include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/unknowns.h"
@@ -35,12 +34,12 @@ bool IsAnswerLine(std::string_view line, std::size_t unknown) {
   } else if (const std::size_t open = line.find(exact_open); open != std::string_view::npos) {
     const std::string_view exact = line.substr(open + exact_open.size());
     if (!exact.ends_with(exact_close) ||
-        NumberFailure(exact.substr(0, exact.size() - exact_close.size()))) {
+        !ReadNumber(exact.substr(0, exact.size() - exact_close.size())).IsNumber()) {
       return false;
     }
     line = line.substr(0, open);
   }
-  return !NumberFailure(line);
+  return ReadNumber(line).IsNumber();
 }
 
 }  // namespace
