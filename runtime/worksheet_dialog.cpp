@@ -68,9 +68,8 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   if (auto* label = qobject_cast<QLabel*>(form->labelForField(file_row))) label->setBuddy(file);
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* ok =
-      buttons->addButton(QString::fromUtf8(dialog_texts::kOk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QString::fromUtf8(dialog_texts::kCancel), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(ToQString(dialog_texts::kOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(ToQString(dialog_texts::kCancel), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   const auto enable = [ok, file] { ok->setEnabled(!file->text().trimmed().isEmpty()); };
   enable();

@@ -18,7 +18,7 @@ set(rules
   "core/classroom|^core/(exact|solver|text|classroom)/"
   "core/window|^core/(exact|solver|text|classroom|window)/"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
+  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/wording\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")
