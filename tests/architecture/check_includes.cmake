@@ -8,10 +8,11 @@ set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
   # core/text's own files are what its concerns share; each concern's folder may use them, and
-  # what it names below. Writing checks that a written line reads back, and answers a command
-  # line from a text it reads; the working and what is spoken say what writing says.
+  # what it names below. Reading knows a copied answer by the patterns that wrote it; writing
+  # checks that a written line reads back, and answers a command line from a text it reads; the
+  # working and what is spoken say what writing says.
   "core/text|^core/(exact|solver)/|^core/text/[^/]+$"
-  "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_text\\.h)$"
+  "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_catalogue\\.h)$"
   "core/text/write|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/.+)$"
   "core/text/working|^core/(exact|solver)/|^core/text/([^/]+|write/.+|working/.+)$"
   "core/text/spoken|^core/(exact|solver)/|^core/text/([^/]+|write/.+|spoken/.+)$"

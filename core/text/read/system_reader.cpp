@@ -7,11 +7,11 @@
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
 #include "core/text/read/cell_reader.h"
+#include "core/text/read/copied_answer.h"
 #include "core/text/read/equation_reader.h"
 #include "core/text/read/lines.h"
 #include "core/text/read/paste_refusals.h"
 #include "core/text/utf8.h"
-#include "core/text/write/answer_text.h"
 
 namespace solver {
 namespace {

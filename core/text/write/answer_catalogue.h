@@ -4,7 +4,7 @@
 
 // The answer as the program writes it, and its exact answer beside it, as patterns that Format
 // fills (wording.h): the answer lines that the window shows, copying writes and the command line
-// prints (pasting reads them back as an answer by these same patterns: see IsAnswerText), the
+// prints (pasting reads them back as an answer by these same patterns: see copied_answer.h), the
 // exact answer's phrases, and the warning after a solve that the exact answer contradicts. The
 // verdict sentences themselves are the window's (messages.h).
 namespace solver::answer_catalogue {
