@@ -9,7 +9,7 @@
 #include "core/classroom/exercise_kind.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
-#include "runtime/command_line.h"
+#include "runtime/qt_command_line.h"
 
 #ifndef SOLVER_VERSION
 #define SOLVER_VERSION "unknown"

@@ -1,6 +1,5 @@
 #include "app/solver_program.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -8,16 +7,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_modes.h"
 #include "core/classroom/exercise_kind.h"
-#include "core/classroom/worksheet.h"
 #include "core/text/messages.h"
-#include "core/text/quoting.h"
-#include "core/text/read/file_text.h"
-#include "core/text/read/system_reader.h"
-#include "core/text/write/command_solve.h"
 #include "runtime/application.h"
-#include "runtime/text_files.h"
-#include "runtime/worksheet_pdf.h"
 
 namespace solver {
 namespace {
@@ -30,34 +23,6 @@ constexpr const char* kWorksheetKeys = "Ctrl+L";
 // The files a drop opens; any other dropped file is refused before it lands.
 constexpr const char* kDroppedFileSuffix = ".txt";
 
-// Standard input up to kMaxReadBytes, so that a longer text is refused as too long; none when it
-// cannot be read (a directory, a closed descriptor), which is no empty text.
-std::optional<std::string> StandardInput() {
-  std::string text;
-  char buffer[4096];
-  while (text.size() < kMaxReadBytes) {
-    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
-    if (read == 0) break;
-    text.append(buffer, read);
-  }
-  if (std::ferror(stdin)) return std::nullopt;
-  return text;
-}
-
-// Whether the text has all gone out to the stream. Stdio rather than iostreams: those would be set
-// up at every start, also of a window that never writes.
-bool Put(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-         std::fflush(stream) == 0;
-}
-
-// The exit code once the text has gone out on standard output; else 1, said on standard error.
-int Written(const std::string& text, int exit_code, const std::string& lost) {
-  if (Put(stdout, text)) return exit_code;
-  Put(stderr, lost);
-  return 1;
-}
-
 // The frame that holds the coefficient labels.
 std::string CoefficientFrame(const form::FormDescription& form, const WindowLayout& layout) {
   for (const form::ControlDescription& control : form.controls) {
@@ -66,40 +31,12 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
   return {};
 }
 
-// A file named after --solve, read and refused as the window's Open reads and refuses it.
-CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
-  const runtime::FileBytes file =
-      runtime::ReadFileBytes(QString::fromStdString(path), kMaxReadBytes);
-  // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
-  // says it, without the program's name, as a refusal of the file's text is.
-  if (file.problem != FileProblem::kNone) {
-    return {1, "", TerminalText(OpenProblemText(path, file.problem)) + "\n"};
-  }
-  const PastedSystem read =
-      ReadSystemFile(file.bytes.toStdString(), path, program.n, TextSource::Reader::kCommandLine);
-  if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
-  return SolveEntries(read.entries, program.n, mode);
-}
-
-// A worksheet from the command line, with no window and no display: exit 0 once the file is in
-// place, else 1, said on standard error as the window's box says it.
-int WriteWorksheet(const CommandLine& command, const ProgramInfo& program, int n) {
-  WorksheetRequest request = command.worksheet;
-  request.n = n;
-  if (!command.seed_given) request.seed = FreshSeed();
-  const FileProblem problem =
-      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
-  if (problem == FileProblem::kNone) return 0;
-  Put(stderr, TerminalText(WorksheetProblemText(command.output, problem)) + "\n");
-  return 1;
-}
-
 }  // namespace
 
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
     : runtime_(form),
-      solver_window_(runtime_.services(), layout),
-      actions_(runtime_.services(), solver_window_) {
+      solver_window_(runtime_.services(), runtime_.accessibility(), layout),
+      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_) {
   runtime_.OnClick(layout.enter_button, [this] { solver_window_.EnterCoefficients(); });
   runtime_.OnClick(layout.solve_button, [this] { solver_window_.SolveSystem(); });
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
@@ -197,39 +134,7 @@ int RunSolverProgram(int argc, char** argv, const form::FormDescription& form,
       arguments.empty() ? "solver" : std::filesystem::path(arguments[0]).filename().string(),
       layout.n};
   const CommandLine command = ReadCommandLine(arguments, program);
-  switch (command.action) {
-    case CommandLine::Action::kPrint:
-      if (command.text_is_error) {
-        Put(stderr, command.text);
-        return command.exit_code;
-      }
-      return Written(command.text, command.exit_code, OutputLostText(program, false));
-    case CommandLine::Action::kSolve: {
-      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
-      CommandAnswer answer;
-      if (!command.file.empty() && command.file != "-") {
-        answer = SolveFile(command.file, program, mode);
-      } else if (!command.equations.empty()) {
-        answer = SolveEquations(command.equations, layout.n, mode);
-      } else if (command.entries.empty()) {
-        const std::optional<std::string> input = StandardInput();
-        if (!input) {
-          Put(stderr, InputUnreadableText(program));
-          return 1;
-        }
-        answer = SolveText(*input, layout.n, mode);
-      } else {
-        answer = SolveEntries(command.entries, layout.n, mode);
-      }
-      Put(stderr, answer.err);
-      // An answer that could not be written is no answer.
-      return Written(answer.out, answer.exit_code, OutputLostText(program, true));
-    }
-    case CommandLine::Action::kWorksheet:
-      return WriteWorksheet(command, program, layout.n);
-    case CommandLine::Action::kOpenWindow:
-      break;
-  }
+  if (const std::optional<int> exit_code = RunWithoutWindow(command, program)) return *exit_code;
   runtime::Application application(program.name, command.display, StartFailureTexts(program));
   SolverProgram window(form, layout);
   window.runtime().Show();

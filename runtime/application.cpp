@@ -1,14 +1,13 @@
 #include "runtime/application.h"
 
-#include <QImage>
-#include <QPixmap>
+#include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "runtime/fonts.h"
 #include "runtime/form_window.h"
 #include "runtime/held_start.h"
-#include "runtime/window_icon_pixels.h"
+#include "runtime/program_icon.h"
 
 namespace solver::runtime {
 
@@ -45,17 +44,6 @@ int Application::Exec() {
 void PrepareApplication() {
   InstallFontSubstitutions();
   FormWindow::InstallAccessibility();
-}
-
-// From pixels compiled in rather than from the PNGs: reading those would load Qt's image-format
-// plugins, and the libraries behind them, for the rest of the program's life.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const WindowIconPixels& picture : kWindowIconPixels) {
-    icon.addPixmap(QPixmap::fromImage(QImage(picture.rgba, picture.size, picture.size,
-                                             picture.size * 4, QImage::Format_RGBA8888)));
-  }
-  return icon;
 }
 
 }  // namespace solver::runtime

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QApplication>
-#include <QIcon>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/display_options.h"
+
+class QApplication;
 
 namespace solver::runtime {
 
@@ -34,8 +34,5 @@ class Application {
 // accessibility of the window. Application takes them; a test that makes its own QApplication
 // takes them once it has.
 void PrepareApplication();
-
-// The picture of a small window that both programs show as their icon.
-QIcon ProgramIcon();
 
 }  // namespace solver::runtime

@@ -8,24 +8,56 @@
 
 #include "runtime/context_menu.h"
 #include "runtime/fitted_label.h"
+#include "runtime/form_builder.h"
 #include "runtime/form_colours.h"
+#include "runtime/qt_form_services.h"
 
 namespace solver::runtime {
 
+struct FormRuntime::Parts {
+  explicit Parts(form::FormDescription description)
+      : form(std::move(description)), built(BuildForm(form)), services(built) {}
+
+  form::FormDescription form;
+  BuiltForm built;
+  QtFormServices services;
+  bool operation_running = false;
+  // Brings the menu's captions and availability up to date with the window.
+  std::function<void()> refresh_menu;
+};
+
 FormRuntime::FormRuntime(form::FormDescription form)
-    : form_(std::move(form)), built_(BuildForm(form_)), services_(built_) {
-  ColourForm(form_, built_);
-  built_.owned->OnThemeChange([this] { ColourForm(form_, built_); });
+    : parts_(std::make_unique<Parts>(std::move(form))) {
+  ColourForm(parts_->form, parts_->built);
+  parts_->built.owned->OnThemeChange([this] { ColourForm(parts_->form, parts_->built); });
 }
 
 // The window and its callbacks must not outlive the runtime they call, unloaded or not.
-FormRuntime::~FormRuntime() { delete built_.owned.data(); }
+FormRuntime::~FormRuntime() { delete parts_->built.owned.data(); }
+
+QWidget* FormRuntime::window() const { return parts_->built.Window(); }
+
+QWidget* FormRuntime::Control(std::string_view name) const { return parts_->built.Control(name); }
+
+WindowServices& FormRuntime::services() { return parts_->services; }
+AccessibilityServices& FormRuntime::accessibility() { return parts_->services; }
+DesktopServices& FormRuntime::desktop() { return parts_->services; }
+DocumentServices& FormRuntime::documents() { return parts_->services; }
+
+QMenu* FormRuntime::ContextMenu() const {
+  FormWindow* window = parts_->built.Window();
+  return window == nullptr ? nullptr : window->ContextMenu();
+}
+
+void FormRuntime::KeepPromptsClearOf(std::vector<std::string> controls) {
+  parts_->services.KeepPromptsClearOf(std::move(controls));
+}
 
 // The window asks for the keyboard as it opens, as a desktop gives it to a program just started:
 // its keys (the menu, the shortcuts) then work at once, also where no window manager hands out
 // the focus.
 void FormRuntime::Show() {
-  FormWindow* window = built_.Window();
+  FormWindow* window = parts_->built.Window();
   if (window == nullptr) return;
   window->show();
   window->activateWindow();
@@ -45,13 +77,14 @@ void FormRuntime::OnClick(std::string_view name, std::function<void()> operation
 }
 
 void FormRuntime::SetContextMenu(const std::vector<MenuItem>& items) {
-  refresh_menu_ = BuildContextMenu(
-      built_.owned, items, [this](const std::function<void()>& operation) { Run(operation); });
+  parts_->refresh_menu =
+      BuildContextMenu(parts_->built.owned, items,
+                       [this](const std::function<void()>& operation) { Run(operation); });
 }
 
 void FormRuntime::OnDrop(std::string suffix, std::function<void(const std::string& path)> file,
                          std::function<void(const std::string& text)> text) {
-  built_.owned->AcceptDrops(
+  parts_->built.owned->AcceptDrops(
       QString::fromStdString(suffix),
       [this, file = std::move(file)](const QString& path) {
         Run([&] { file(path.toStdString()); });
@@ -62,7 +95,8 @@ void FormRuntime::OnDrop(std::string suffix, std::function<void(const std::strin
 }
 
 void FormRuntime::Post(std::function<void()> operation) {
-  QTimer::singleShot(0, built_.owned, [this, operation = std::move(operation)] { Run(operation); });
+  QTimer::singleShot(0, parts_->built.owned,
+                     [this, operation = std::move(operation)] { Run(operation); });
 }
 
 // noexcept: an exception other than a Failure is a programming error, and ends the program here
@@ -70,12 +104,12 @@ void FormRuntime::Post(std::function<void()> operation) {
 void FormRuntime::Run(const std::function<void()>& operation) noexcept {
   // A click delivered while an operation waits in a dialog (by an assistive tool, say) is dropped:
   // operations never run inside one another.
-  if (operation_running_) return;
-  operation_running_ = true;
-  RunHandler(services_, operation);
-  operation_running_ = false;
+  if (parts_->operation_running) return;
+  parts_->operation_running = true;
+  RunHandler(parts_->services, operation);
+  parts_->operation_running = false;
   // Undo names what it would take back: the last operation may have changed that.
-  if (refresh_menu_ && !built_.unloaded) refresh_menu_();
+  if (parts_->refresh_menu && !parts_->built.unloaded) parts_->refresh_menu();
 }
 
 }  // namespace solver::runtime

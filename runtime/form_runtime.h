@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/window/form_services.h"
+#include "core/window/accessibility_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
+#include "core/window/window_services.h"
 #include "form/form_description.h"
-#include "runtime/form_builder.h"
 #include "runtime/menu_item.h"
-#include "runtime/qt_form_services.h"
+
+class QMenu;
+class QWidget;
 
 namespace solver::runtime {
 
@@ -24,10 +29,15 @@ class FormRuntime {
 
   void Show();
   // The window, or null once it is unloaded.
-  QWidget* window() const { return built_.Window(); }
+  QWidget* window() const;
   // A control by its name in the description; null for an unknown name.
-  QWidget* Control(std::string_view name) const { return built_.Control(name); }
-  FormServices& services() { return services_; }
+  QWidget* Control(std::string_view name) const;
+  // The services that a program's operations use on the window, by role: the window's own,
+  // accessibility, the desktop's and the documents'.
+  WindowServices& services();
+  AccessibilityServices& accessibility();
+  DesktopServices& desktop();
+  DocumentServices& documents();
 
   // Runs the operation on each click of the button or label, inside the one failure handler
   // (RunHandler). A control the window does not have, or one that takes no click, is a
@@ -38,10 +48,7 @@ class FormRuntime {
   void SetContextMenu(const std::vector<MenuItem>& items);
   // That menu, made now if it has not been opened yet; null without one or once the window is
   // unloaded.
-  QMenu* ContextMenu() const {
-    FormWindow* window = built_.Window();
-    return window == nullptr ? nullptr : window->ContextMenu();
-  }
+  QMenu* ContextMenu() const;
 
   // What a drop on the window does, run as a click is: one local file whose name ends in
   // `suffix` (".txt", any case) is given by its path; a text, where no file is dropped, as it is.
@@ -54,19 +61,15 @@ class FormRuntime {
   void Post(std::function<void()> operation);
 
   // The controls, by their names in the description, that the prompts open clear of.
-  void KeepPromptsClearOf(std::vector<std::string> controls) {
-    services_.KeepPromptsClearOf(std::move(controls));
-  }
+  void KeepPromptsClearOf(std::vector<std::string> controls);
 
  private:
   void Run(const std::function<void()>& operation) noexcept;
 
-  form::FormDescription form_;
-  BuiltForm built_;
-  QtFormServices services_;
-  bool operation_running_ = false;
-  // Brings the menu's captions and availability up to date with the window.
-  std::function<void()> refresh_menu_;
+  // The description, the widgets built from it and the services on them: Qt's, and so kept out
+  // of this header, which the programs include.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace solver::runtime

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <string>
+#include <utility>
 
 #include "core/text/write/failure_report.h"
 #include "runtime/clipboard_owner.h"
 #include "runtime/dialogs.h"
+#include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
@@ -154,12 +156,11 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
   return ToUtf8(path);
 }
 
-FormServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  const QString name = ToQString(path);
-  const FileBytes read = ReadFileBytes(name, limit);
+DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
+  FileBytes read = ReadFileBytes(std::string(path), limit);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
-  Remember(name);
-  return {read.bytes.toStdString(), FileProblem::kNone};
+  Remember(ToQString(path));
+  return {std::move(read.bytes), FileProblem::kNone};
 }
 
 FileProblem QtFormServices::WriteFile(std::string_view path, std::string_view text) {
@@ -183,7 +184,7 @@ std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQu
 }
 
 FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
-  return WriteWorksheetPdf(sheet, ToQString(path));
+  return WriteWorksheetPdf(sheet, path);
 }
 
 }  // namespace solver::runtime

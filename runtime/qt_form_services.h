@@ -6,15 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "core/window/form_services.h"
+#include "core/window/accessibility_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
+#include "core/window/window_services.h"
 #include "runtime/announcer.h"
 #include "runtime/form_builder.h"
 
 namespace solver::runtime {
 
-// The services a program's operations use, on a built window: captions, the modal prompt and
-// message box, unloading, and the failure report.
-class QtFormServices final : public FormServices {
+// The services a program's operations use, on a built window, in each of their roles: the
+// window's own (captions, the modal prompts and message box, unloading, the failure report),
+// accessibility, the desktop's and the documents'.
+class QtFormServices final : public WindowServices,
+                             public AccessibilityServices,
+                             public DesktopServices,
+                             public DocumentServices {
  public:
   explicit QtFormServices(BuiltForm& form) : form_(form) {}
 

@@ -1,26 +1,11 @@
 #include "runtime/text_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
 
 namespace solver::runtime {
-
-FileBytes ReadFileBytes(const QString& path, std::size_t limit) {
-  const QFileInfo info(path);
-  if (!info.exists()) return {{}, FileProblem::kMissing};
-  if (info.isDir()) return {{}, FileProblem::kFolder};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {{}, info.isReadable() ? FileProblem::kOther : FileProblem::kDenied};
-  }
-  // A device or a pipe gives what it has up to the limit; reading stops there.
-  QByteArray bytes = file.read(static_cast<qint64>(limit));
-  if (file.error() != QFileDevice::NoError) return {{}, FileProblem::kOther};
-  return {bytes, FileProblem::kNone};
-}
 
 FileProblem WriteProblem(const QString& path, qint64 size, QFileDevice::FileError error) {
   const QFileInfo info(path);

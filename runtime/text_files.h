@@ -3,19 +3,10 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
-#include <cstddef>
 
-#include "core/window/form_services.h"
+#include "core/text/read/file_problem.h"
 
 namespace solver::runtime {
-
-// A file's first `limit` bytes, or why it cannot be read (and no bytes). Needs no QApplication:
-// the command line reads files before there is any.
-struct FileBytes {
-  QByteArray bytes;
-  FileProblem problem = FileProblem::kNone;
-};
-FileBytes ReadFileBytes(const QString& path, std::size_t limit);
 
 // Writes the bytes whole or not at all, through QSaveFile: a temporary file beside the target,
 // renamed over it once written; on a failure the temporary goes and a file that was there keeps

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/window/form_services.h"
+#include "core/window/document_services.h"
 
 namespace solver::runtime {
 

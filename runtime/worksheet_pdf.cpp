@@ -206,8 +206,8 @@ void DropStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path) {
-  return WritePdfFile(path, ToQString(sheet.title), ToQString(sheet.footer_note),
+FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path) {
+  return WritePdfFile(ToQString(path), ToQString(sheet.title), ToQString(sheet.footer_note),
                       [&sheet](PdfPages& pages) { SheetPainter(pages, sheet).Draw(); });
 }
 
@@ -223,7 +223,7 @@ FileProblem WriteWorksheetPdfWithoutDisplay(const WorksheetContent& sheet, std::
   quieted = qInstallMessageHandler(DropStartMessage);
   QGuiApplication application(argc, argv);
   qInstallMessageHandler(quieted);
-  return WriteWorksheetPdf(sheet, ToQString(path));
+  return WriteWorksheetPdf(sheet, path);
 }
 
 }  // namespace solver::runtime

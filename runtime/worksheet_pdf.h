@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string_view>
 
 #include "core/classroom/worksheet_content.h"
@@ -11,8 +10,9 @@ namespace solver::runtime {
 // A worksheet on PdfPages: the title and the name line head the first page; the systems follow,
 // numbered, each equation in the sheet's columns behind a brace, with room to work under each
 // (three systems of three unknowns to a page, four of two); the answer key begins a page of its
-// own. Written as WritePdfFile writes: kNone, or why not. Needs a QGuiApplication, for the faces.
-FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, const QString& path);
+// own. Written as WritePdfFile writes: kNone, or why not. The path in UTF-8. Needs a
+// QGuiApplication, for the faces.
+FileProblem WriteWorksheetPdf(const WorksheetContent& sheet, std::string_view path);
 
 // The same where there may be no display (a command line), for a program that makes no
 // QApplication of its own: the drawing needs a QGuiApplication, which this makes for the time of

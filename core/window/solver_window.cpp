@@ -23,15 +23,19 @@ void CheckLayout(const WindowLayout& layout) {
 
 }  // namespace
 
-SolverWindow::SolverWindow(FormServices& services, WindowLayout layout)
-    : services_(services), layout_(std::move(layout)), store_(layout_.n) {
+SolverWindow::SolverWindow(WindowServices& services, AccessibilityServices& accessibility,
+                           WindowLayout layout)
+    : services_(services),
+      accessibility_(accessibility),
+      layout_(std::move(layout)),
+      store_(layout_.n) {
   CheckLayout(layout_);
   // What each coefficient label stands for, to a listener who cannot see where it is. A result
   // label says its unknown in its description once it shows a value (AnswerLine).
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
-      services_.SetSpokenRole(layout_.coefficient_labels[i - 1][j - 1],
-                              spoken::EntryPlace(i, j, layout_.n));
+      accessibility_.SetSpokenRole(layout_.coefficient_labels[i - 1][j - 1],
+                                   spoken::EntryPlace(i, j, layout_.n));
     }
   }
 }
@@ -57,7 +61,7 @@ void SolverWindow::EnterCoefficients() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   history_.Record(std::string(messages::kEntryRunChange), before, store_);
-  services_.Announce(spoken::Entries(spoken::kEntered, store_));
+  accessibility_.Announce(spoken::Entries(spoken::kEntered, store_));
 }
 
 void SolverWindow::SolveSystem() {
@@ -93,7 +97,7 @@ void SolverWindow::SolveSystem() {
 void SolverWindow::ShowExact(bool exact) {
   exact_shown_ = exact;
   if (!labels_solve_) {
-    services_.Announce(spoken::ExactShown(exact));
+    accessibility_.Announce(spoken::ExactShown(exact));
     return;
   }
   ShowResults();
@@ -101,8 +105,8 @@ void SolverWindow::ShowExact(bool exact) {
 }
 
 void SolverWindow::AnnounceResults() {
-  services_.Announce(spoken::Results(*labels_solve_->trace.outcome,
-                                     exact_shown_ ? &labels_solve_->exact.value() : nullptr));
+  accessibility_.Announce(spoken::Results(*labels_solve_->trace.outcome,
+                                          exact_shown_ ? &labels_solve_->exact.value() : nullptr));
 }
 
 // The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
@@ -114,14 +118,14 @@ void SolverWindow::ShowResults() {
     const float value = unknowns[k].value();
     services_.SetCaption(layout_.result_labels[k],
                          exact_shown_ ? ExactCaption(k, exact) : SingleToText(value));
-    services_.SetDescription(layout_.result_labels[k], AnswerLine(k, value, &exact));
+    accessibility_.SetDescription(layout_.result_labels[k], AnswerLine(k, value, &exact));
   }
 }
 
 void SolverWindow::ClearResults() {
   for (const auto& label : layout_.result_labels) {
     services_.SetCaption(label, "");
-    services_.SetDescription(label, "");
+    accessibility_.SetDescription(label, "");
   }
   labels_solve_.reset();
   results_shown_ = false;
@@ -136,7 +140,7 @@ void SolverWindow::ClearDisplay() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   ClearResults();
-  services_.Announce(spoken::kCleared);
+  accessibility_.Announce(spoken::kCleared);
 }
 
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
@@ -147,7 +151,7 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());
   ClearResults();
-  services_.Announce(spoken::EntryChanged(row, column, store_));
+  accessibility_.Announce(spoken::EntryChanged(row, column, store_));
 }
 
 void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string change,
@@ -155,7 +159,7 @@ void SolverWindow::ReplaceEntries(const CoefficientStore& entries, std::string c
   if (entries.n() != layout_.n) throw std::invalid_argument("entries of another system");
   history_.Record(std::move(change), store_, entries);
   ShowEntries(entries);
-  services_.Announce(spoken::Entries(said_as, store_));
+  accessibility_.Announce(spoken::Entries(said_as, store_));
 }
 
 void SolverWindow::ShowEntries(const CoefficientStore& entries) {
@@ -174,7 +178,7 @@ void SolverWindow::Undo() {
   const std::string change(history_.UndoChange().value_or(""));
   if (std::optional<CoefficientStore> entries = history_.Undo()) {
     ShowEntries(*entries);
-    services_.Announce(spoken::Undone(change, store_));
+    accessibility_.Announce(spoken::Undone(change, store_));
   }
 }
 
@@ -182,7 +186,7 @@ void SolverWindow::Redo() {
   const std::string change(history_.RedoChange().value_or(""));
   if (std::optional<CoefficientStore> entries = history_.Redo()) {
     ShowEntries(*entries);
-    services_.Announce(spoken::Redone(change, store_));
+    accessibility_.Announce(spoken::Redone(change, store_));
   }
 }
 

@@ -8,19 +8,20 @@
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
+#include "core/window/accessibility_services.h"
 #include "core/window/entry_history.h"
-#include "core/window/form_services.h"
 #include "core/window/window_layout.h"
+#include "core/window/window_services.h"
 
 namespace solver {
 
 // What the one window of each program does: one operation per command button. The operations
 // change nothing but label captions and catch nothing; a failure leaves them before anything on
 // the screen changes. What an operation changes on screen, where no dialog says it, is also said
-// to a screen reader (FormServices::Announce).
+// to a screen reader (AccessibilityServices::Announce).
 class SolverWindow {
  public:
-  SolverWindow(FormServices& services, WindowLayout layout);
+  SolverWindow(WindowServices& services, AccessibilityServices& accessibility, WindowLayout layout);
 
   void EnterCoefficients();
   void SolveSystem();
@@ -77,7 +78,8 @@ class SolverWindow {
   void ClearResults();
   void ShowEntries(const CoefficientStore& entries);
 
-  FormServices& services_;
+  WindowServices& services_;
+  AccessibilityServices& accessibility_;
   WindowLayout layout_;
   CoefficientStore store_;
   EntryHistory history_;

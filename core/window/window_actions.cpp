@@ -18,8 +18,14 @@
 
 namespace solver {
 
-WindowActions::WindowActions(FormServices& services, SolverWindow& window, std::uint32_t seed)
-    : services_(services), window_(window), seeds_(seed), exercises_(seeds_()) {
+WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
+                             DocumentServices& documents, SolverWindow& window, std::uint32_t seed)
+    : services_(services),
+      desktop_(desktop),
+      documents_(documents),
+      window_(window),
+      seeds_(seed),
+      exercises_(seeds_()) {
   worksheet_.count = kDefaultWorksheetSystems;
   worksheet_.title = messages::kWorksheetDefaultTitle;
   worksheet_.path = messages::kWorksheetDefaultFile;
@@ -42,7 +48,7 @@ void WindowActions::EditCoefficient(int row, int column) {
 }
 
 void WindowActions::PasteSystem() {
-  const std::optional<std::string> clipboard = services_.ClipboardText();
+  const std::optional<std::string> clipboard = desktop_.ClipboardText();
   if (!clipboard) {
     services_.ShowMessage(refusals::NoAnswer(), messages::kPasteTitle);
     return;
@@ -73,17 +79,17 @@ std::string WindowActions::CopiedText() const {
   return text;
 }
 
-void WindowActions::CopySystem() { services_.SetClipboardText(CopiedText()); }
+void WindowActions::CopySystem() { desktop_.SetClipboardText(CopiedText()); }
 
 void WindowActions::OpenSystem() {
-  const std::optional<std::string> path = services_.ChooseFileToOpen(
+  const std::optional<std::string> path = desktop_.ChooseFileToOpen(
       messages::kOpenDialogTitle, {messages::kTextFilesFilter, messages::kAllFilesFilter});
   if (path) OpenFile(*path);
 }
 
 void WindowActions::OpenFile(const std::string& path) {
   const int n = window_.layout().n;
-  const FormServices::FileText file = services_.ReadFile(path, kMaxReadBytes);
+  const DesktopServices::FileText file = desktop_.ReadFile(path, kMaxReadBytes);
   if (file.problem != FileProblem::kNone) {
     services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
     return;
@@ -100,11 +106,11 @@ void WindowActions::OpenFile(const std::string& path) {
 }
 
 void WindowActions::SaveSystem() {
-  const std::optional<std::string> path = services_.ChooseFileToSave(
+  const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kSaveDialogTitle, {messages::kTextFilesFilter, messages::kAllFilesFilter},
       file_.empty() ? messages::kSuggestedSystemFile : std::string_view(file_));
   if (!path) return;
-  const FileProblem problem = services_.WriteFile(*path, CopiedText());
+  const FileProblem problem = desktop_.WriteFile(*path, CopiedText());
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
     return;
@@ -123,18 +129,18 @@ void WindowActions::ShowWorking() {
   const std::string text =
       last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
            : WorkingText(window_.store(), nullptr, nullptr);
-  services_.ShowText(messages::kWorkingTitle, text,
-                     {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
+  documents_.ShowText(messages::kWorkingTitle, text,
+                      {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
 }
 
 // The PDF goes where the file dialog says; it is the working's, not the system's file, so the
 // next save of the system is not pointed at it.
 void WindowActions::SaveWorkingPdf(const std::string& text) {
-  const std::optional<std::string> path = services_.ChooseFileToSave(
+  const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
       messages::kSuggestedPdfFile);
   if (!path) return;
-  const FileProblem problem = services_.WritePdf(*path, messages::kWorkingTitle, text);
+  const FileProblem problem = documents_.WritePdf(*path, messages::kWorkingTitle, text);
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }
@@ -165,7 +171,7 @@ void WindowActions::MakeWorksheet() {
                                               std::string(messages::kAllFilesFilter)},
                              .choice = worksheet_};
   for (ExerciseKind kind : kExerciseKinds) question.kinds.push_back(KindCaption(kind));
-  const std::optional<WorksheetChoice> choice = services_.AskForWorksheet(question);
+  const std::optional<WorksheetChoice> choice = documents_.AskForWorksheet(question);
   if (!choice) return;
   worksheet_ = *choice;
   const WorksheetRequest request{.n = window_.layout().n,
@@ -173,7 +179,7 @@ void WindowActions::MakeWorksheet() {
                                  .kind = kExerciseKinds.at(choice->kind),
                                  .seed = static_cast<std::uint32_t>(seeds_()),
                                  .title = choice->title};
-  const FileProblem problem = services_.WriteWorksheet(Worksheet(request), choice->path);
+  const FileProblem problem = documents_.WriteWorksheet(Worksheet(request), choice->path);
   // The whole path: a quotation cut short would not say where the sheet went.
   services_.ShowMessage(problem != FileProblem::kNone
                             ? WorksheetProblemText(choice->path, problem)

@@ -7,8 +7,10 @@
 
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
-#include "core/window/form_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
 #include "core/window/solver_window.h"
+#include "core/window/window_services.h"
 
 namespace solver {
 
@@ -19,7 +21,8 @@ class WindowActions {
  public:
   // `seed` decides the exercises and the worksheets' seeds: a fresh one in a program, a fixed one
   // in a test.
-  WindowActions(FormServices& services, SolverWindow& window, std::uint32_t seed = FreshSeed());
+  WindowActions(WindowServices& services, DesktopServices& desktop, DocumentServices& documents,
+                SolverWindow& window, std::uint32_t seed = FreshSeed());
 
   // A prompt for entry (row, column) alone, on its current text; OK stores the text as typed (a
   // changed entry clears the results on screen), Cancel changes nothing.
@@ -67,7 +70,9 @@ class WindowActions {
   std::string CopiedText() const;
   void SaveWorkingPdf(const std::string& text);
 
-  FormServices& services_;
+  WindowServices& services_;
+  DesktopServices& desktop_;
+  DocumentServices& documents_;
   SolverWindow& window_;
   // The file last opened or saved, empty before: where the next save starts.
   std::string file_;

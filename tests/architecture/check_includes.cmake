@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # what sits on it include Qt, and only core/exact includes GMP.
 # usage: cmake -DROOT=project-root -P check_includes.cmake
 
-# folder | project headers it may include (regular expression on the include path)
+# folder, or files by a pattern | project headers it may include (regular expression on the
+# include path). The service interfaces are all the runtime takes of the window's behaviour, so they
+# include no more than the runtime may.
 set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
@@ -18,8 +20,9 @@ set(rules
   "core/text/spoken|^core/(exact|solver)/|^core/text/([^/]+|write/.+|spoken/.+)$"
   "core/classroom|^core/(exact|solver|text|classroom)/"
   "core/window|^core/(exact|solver|text|classroom|window)/"
+  "core/window/*_services.*|^(core/window/[a-z]+_services\\.h|core/solver/failure\\.h|core/text/(read/file_problem|text_limits)\\.h|core/classroom/worksheet_content\\.h)$"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/window/form_services\\.h$|core/solver/failure\\.h$|core/text/wording\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
+  "runtime|^(runtime/|form/|core/window/(window|accessibility|desktop|document)_services\\.h$|core/solver/failure\\.h$|core/text/wording\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")
@@ -37,12 +40,16 @@ foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(POP_FRONT parts folder)
   list(JOIN parts "|" allowed)
-  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
-  foreach(deeper IN LISTS folders)
-    if(deeper MATCHES "^${folder}/")
-      list(FILTER sources EXCLUDE REGEX "^${ROOT}/${deeper}/")
-    endif()
-  endforeach()
+  if(folder MATCHES "[*]")
+    file(GLOB sources "${ROOT}/${folder}")
+  else()
+    file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+    foreach(deeper IN LISTS folders)
+      if(deeper MATCHES "^${folder}/")
+        list(FILTER sources EXCLUDE REGEX "^${ROOT}/${deeper}/")
+      endif()
+    endforeach()
+  endif()
   string(REGEX REPLACE "/.*" "" top "${folder}")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^#include ")
@@ -67,6 +74,29 @@ foreach(source IN LISTS loose)
   file(RELATIVE_PATH shown "${ROOT}" "${source}")
   string(APPEND failures "${shown}: outside the core's folders\n")
 endforeach()
+# No Qt type reaches app/ through a runtime header: the runtime headers that app/ includes, and
+# the runtime headers those include in turn, include no Qt header.
+file(GLOB app_sources "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+set(reached "")
+set(to_read "${app_sources}")
+while(to_read)
+  list(POP_FRONT to_read source)
+  file(STRINGS "${source}" includes REGEX "^#include \"runtime/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT header IN_LIST reached)
+      list(APPEND reached "${header}")
+      list(APPEND to_read "${ROOT}/${header}")
+    endif()
+  endforeach()
+endwhile()
+foreach(header IN LISTS reached)
+  file(STRINGS "${ROOT}/${header}" qt_includes REGEX "^#include <Q")
+  foreach(line IN LISTS qt_includes)
+    string(APPEND failures "${header}: ${line} (a Qt header that app/ includes through it)\n")
+  endforeach()
+endforeach()
+
 if(failures)
   message(FATAL_ERROR "includes against the folder list:\n${failures}")
 endif()

@@ -9,7 +9,8 @@ set(expected
   "core_solver|core_exact"
   "core_text|core_solver"
   "core_classroom|core_text"
-  "core_window|core_text|core_classroom"
+  "core_window_services|core_solver"
+  "core_window|core_window_services|core_text|core_classroom"
   "solver_form|")
 set(failures "")
 foreach(rule IN LISTS expected)
@@ -28,6 +29,17 @@ foreach(target trisolve_form bisolve_form solver_runtime)
     string(APPEND failures "${target} does not link solver_form: ${${target}_LINKS}\n")
   endif()
 endforeach()
+# The runtime links of the core only what holds the headers it may include: the service
+# interfaces with the failure handler, and the failure report's wording; not the window's
+# behaviour.
+if(DEFINED solver_runtime_LINKS)
+  set(core_links "${solver_runtime_LINKS}")
+  list(FILTER core_links INCLUDE REGEX "^core_")
+  if(NOT core_links STREQUAL "core_window_services;core_text")
+    string(APPEND failures
+           "solver_runtime links \"${core_links}\" of the core, expected \"core_window_services;core_text\"\n")
+  endif()
+endif()
 if(CORE_LINK_LINE)
   file(READ "${CORE_LINK_LINE}" link_line)
   if(link_line MATCHES "[Qq]t[56]")

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "core/solver/coefficient_store.h"
-#include "core/solver/cramer_solver.h"
-#include "core/solver/failure.h"
 #include "tests/core/text_lines.h"
+#include "tests/core/traced_solve.h"
 
 namespace solver {
 namespace {
@@ -18,12 +17,7 @@ namespace {
 // The working of one solve of `entries`; a failing solve leaves its failure in the trace.
 std::string WorkingOf(int n, const EntryTexts& entries) {
   const CoefficientStore store = CoefficientStore::FromTexts(n, entries);
-  SolveTrace trace;
-  try {
-    CramerSolver().Solve(store, &trace);
-  } catch (const Failure&) {
-  }
-  return ComputedWorkingText(store, trace);
+  return ComputedWorkingText(store, testing::TracedSolve(store));
 }
 
 // Columns as a monospaced font lays them out: the isolates around a quoted text take none.

@@ -236,8 +236,8 @@ class EntryHistoryTest : public ::testing::TestWithParam<HistoryCase> {
 
   WindowLayout layout_ = TwoUnknowns();
   FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_, 11};
+  SolverWindow window_{services_, services_, layout_};
+  WindowActions actions_{services_, services_, services_, window_, 11};
 };
 
 TEST_P(EntryHistoryTest, UndoAndRedoGiveBackTheEntries) {
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, EntryHistoryTest, ::testing::ValuesIn(kCases
 TEST(EntryHistoryResultsTest, UndoClearsTheResultsOnScreen) {
   const WindowLayout layout = TwoUnknowns();
   FakeServices services(layout);
-  SolverWindow window(services, layout);
+  SolverWindow window(services, services, layout);
   services.answers.assign(kTyped.begin(), kTyped.end());
   window.EnterCoefficients();
   window.SolveSystem();

@@ -10,6 +10,7 @@
 #include "core/window/window_actions.h"
 #include "tests/core/fake_services.h"
 #include "tests/core/test_layouts.h"
+#include "tests/core/window_actions_fixture.h"
 
 namespace solver {
 namespace {
@@ -18,15 +19,10 @@ using testing::FakeServices;
 
 using testing::ThreeUnknowns;
 
-class ExerciseActionsTest : public ::testing::Test {
+class ExerciseActionsTest : public testing::WindowActionsFixture {
  protected:
-  void Enter(std::vector<std::string> texts) {
-    services_.answers.assign(texts.begin(), texts.end());
-    RunHandler(services_, [&] { window_.EnterCoefficients(); });
-  }
-  void Solve() {
-    RunHandler(services_, [&] { window_.SolveSystem(); });
-  }
+  ExerciseActionsTest() : WindowActionsFixture(ThreeUnknowns(), 11) {}
+
   // Every label shows its entry's text, and the store holds a system of the kind.
   void ExpectEntriesShownOfKind(Verdict verdict) {
     for (int row = 1; row <= 3; ++row) {
@@ -38,11 +34,6 @@ class ExerciseActionsTest : public ::testing::Test {
     }
     EXPECT_EQ(ExactAnswerOf(window_.store()).value().verdict, verdict);
   }
-
-  WindowLayout layout_ = ThreeUnknowns();
-  FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_, 11};
 };
 
 // A new exercise fills every entry and shows it, as a paste does; the results of the old system
@@ -143,8 +134,8 @@ TEST_F(ExerciseActionsTest, WorksheetCancelledOrNotWritten) {
 // The same seed gives the window the same exercises: the seed decides them all.
 TEST_F(ExerciseActionsTest, TheSeedDecidesTheExercises) {
   FakeServices other_services{layout_};
-  SolverWindow other_window{other_services, layout_};
-  WindowActions other{other_services, other_window, 11};
+  SolverWindow other_window{other_services, other_services, layout_};
+  WindowActions other{other_services, other_services, other_services, other_window, 11};
   actions_.NewExercise();
   other.NewExercise();
   EXPECT_EQ(window_.store(), other_window.store());

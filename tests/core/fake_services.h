@@ -13,8 +13,11 @@
 
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
-#include "core/window/form_services.h"
+#include "core/window/accessibility_services.h"
+#include "core/window/desktop_services.h"
+#include "core/window/document_services.h"
 #include "core/window/window_layout.h"
+#include "core/window/window_services.h"
 
 namespace solver::testing {
 
@@ -46,10 +49,14 @@ struct Prompt {
   std::string spoken_role = {};
 };
 
-// A runtime that opens no window: it answers the prompts from a script, keeps a clipboard of its
-// own, and records everything it is asked to show. Its labels open as a window's do: each
+// A runtime that opens no window, in every role of its services: it answers the prompts, the file
+// dialogs and the worksheet's dialog from a script, keeps a clipboard and files of its own, and
+// records everything it is asked to show, say or write. Its labels open as a window's do: each
 // coefficient label shows the name of its entry, any other label is empty.
-class FakeServices : public FormServices {
+class FakeServices : public WindowServices,
+                     public AccessibilityServices,
+                     public DesktopServices,
+                     public DocumentServices {
  public:
   explicit FakeServices(WindowLayout layout) : layout_(std::move(layout)) {
     for (int i = 1; i <= layout_.n; ++i) {

@@ -10,7 +10,7 @@
 #include "core/window/solver_window.h"
 #include "core/window/window_actions.h"
 #include "tests/core/fake_services.h"
-#include "tests/core/test_layouts.h"
+#include "tests/core/window_actions_fixture.h"
 
 namespace solver {
 namespace {
@@ -19,24 +19,11 @@ using testing::FakeServices;
 using testing::kCancel;
 using testing::Shown;
 
-using testing::TwoUnknowns;
-
 const std::string kFolder = "/home/ученик/задачи/";
 const std::vector<std::string> kTextFilters = {"Текстови файлове (*.txt)", "Всички файлове (*)"};
 
-class FileActionsTest : public ::testing::Test {
+class FileActionsTest : public testing::WindowActionsFixture {
  protected:
-  void EnterAndSolve(std::vector<std::string> texts) {
-    services_.answers.assign(texts.begin(), texts.end());
-    RunHandler(services_, [&] {
-      window_.EnterCoefficients();
-      window_.SolveSystem();
-    });
-  }
-  std::string Copied() {
-    actions_.CopySystem();
-    return services_.clipboard;
-  }
   void Open(const std::string& path) {
     services_.chosen_files = {path};
     RunHandler(services_, [&] { actions_.OpenSystem(); });
@@ -45,11 +32,6 @@ class FileActionsTest : public ::testing::Test {
     services_.chosen_files = {path};
     RunHandler(services_, [&] { actions_.SaveSystem(); });
   }
-
-  WindowLayout layout_ = TwoUnknowns();
-  FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
 };
 
 // Save writes exactly what Copy writes, into the file the dialog names; Open of that file in
@@ -67,8 +49,8 @@ TEST_F(FileActionsTest, OpenReadsWhatSaveWrote) {
   EXPECT_TRUE(services_.messages.empty());
 
   FakeServices other_services(layout_);
-  SolverWindow other(other_services, layout_);
-  WindowActions other_actions(other_services, other);
+  SolverWindow other(other_services, other_services, layout_);
+  WindowActions other_actions(other_services, other_services, other_services, other);
   other_services.files = services_.files;
   other_services.chosen_files = {kFolder + "система.txt"};
   other_actions.OpenSystem();

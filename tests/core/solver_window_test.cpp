@@ -30,7 +30,7 @@ class SolverWindowTest : public ::testing::Test {
   void Open(int n) {
     layout_ = TestLayout(n);
     services_ = std::make_unique<FakeServices>(layout_);
-    window_ = std::make_unique<SolverWindow>(*services_, layout_);
+    window_ = std::make_unique<SolverWindow>(*services_, *services_, layout_);
   }
   void Enter(std::vector<Answer> answers) {
     services_->answers.assign(answers.begin(), answers.end());

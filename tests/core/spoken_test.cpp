@@ -20,7 +20,7 @@ TEST(SpokenTest, EveryCoefficientLabelSaysWhichEntryItShows) {
   for (int n : {2, 3}) {
     const WindowLayout layout = testing::TestLayout(n);
     FakeServices services(layout);
-    const SolverWindow window(services, layout);
+    const SolverWindow window(services, services, layout);
     SCOPED_TRACE(n);
     EXPECT_EQ(services.roles.at(services.CoefficientLabel(1, 2)),
               "a12, коефициентът пред y в първото уравнение");
@@ -37,7 +37,7 @@ TEST(SpokenTest, EveryCoefficientLabelSaysWhichEntryItShows) {
 TEST(SpokenTest, EachPromptOfTheEntryRunSaysWhichEntry) {
   const WindowLayout layout = testing::TwoUnknowns();
   FakeServices services(layout);
-  SolverWindow window(services, layout);
+  SolverWindow window(services, services, layout);
   services.answers.assign({"2", "3", "8", "1", "-1", "-1"});
   RunHandler(services, [&] { window.EnterCoefficients(); });
   std::vector<std::string> roles;
@@ -55,8 +55,8 @@ TEST(SpokenTest, EachPromptOfTheEntryRunSaysWhichEntry) {
 TEST(SpokenTest, EachChangeOnScreenIsSaidOnce) {
   const WindowLayout layout = testing::TwoUnknowns();
   FakeServices services(layout);
-  SolverWindow window(services, layout);
-  WindowActions actions(services, window, 7);
+  SolverWindow window(services, services, layout);
+  WindowActions actions(services, services, services, window, 7);
   const auto run = [&](const std::function<void()>& action) {
     services.announced.clear();
     RunHandler(services, action);
@@ -159,7 +159,7 @@ TEST(SpokenTest, ResultsAreSaidAfterAWarning) {
   };
   const WindowLayout layout = testing::ThreeUnknowns();
   Services services(layout);
-  SolverWindow window(services, layout);
+  SolverWindow window(services, services, layout);
   services.answers.assign(
       {"1", "1", "1", "1", "0,1", "0,2", "0,3", "0,6", "0,3", "0,4", "0,5", "1,2"});
   RunHandler(services, [&] { window.EnterCoefficients(); });
@@ -175,7 +175,7 @@ TEST(SpokenTest, ResultsAreSaidAfterAWarning) {
 TEST(SpokenTest, NothingEnteredIsSaidSo) {
   const WindowLayout layout = testing::TwoUnknowns();
   FakeServices services(layout);
-  SolverWindow window(services, layout);
+  SolverWindow window(services, services, layout);
   services.answers.assign({"1", "2", "3", "4", "5", "6"});
   RunHandler(services, [&] { window.EnterCoefficients(); });
   services.announced.clear();

@@ -7,35 +7,14 @@
 
 #include "core/solver/failure.h"
 #include "tests/core/fake_services.h"
-#include "tests/core/test_layouts.h"
+#include "tests/core/window_actions_fixture.h"
 
 namespace solver {
 namespace {
 
-using testing::FakeServices;
 using testing::kCancel;
 
-using testing::TwoUnknowns;
-
-class WindowActionsTest : public ::testing::Test {
- protected:
-  void Enter(std::vector<std::string> texts) {
-    services_.answers.assign(texts.begin(), texts.end());
-    RunHandler(services_, [&] { window_.EnterCoefficients(); });
-  }
-  void Solve() {
-    RunHandler(services_, [&] { window_.SolveSystem(); });
-  }
-  std::string Copied() {
-    actions_.CopySystem();
-    return services_.clipboard;
-  }
-
-  WindowLayout layout_ = TwoUnknowns();
-  FakeServices services_{layout_};
-  SolverWindow window_{services_, layout_};
-  WindowActions actions_{services_, window_};
-};
+class WindowActionsTest : public testing::WindowActionsFixture {};
 
 // The prompt names the entry and opens on its text; OK on a new text stores it and clears the
 // results, OK on the same text and Cancel keep the system and its results.

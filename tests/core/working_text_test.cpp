@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
 #include "core/solver/failure.h"
 #include "core/text/working/monospace.h"
 #include "tests/core/text_lines.h"
+#include "tests/core/traced_solve.h"
 
 namespace solver {
 namespace {
@@ -18,11 +18,7 @@ namespace {
 // The whole working of one solve of `entries`, its exact answer where it has one.
 std::string WorkingOf(int n, const EntryTexts& entries) {
   const CoefficientStore store = CoefficientStore::FromTexts(n, entries);
-  SolveTrace trace;
-  try {
-    CramerSolver().Solve(store, &trace);
-  } catch (const Failure&) {
-  }
+  const SolveTrace trace = testing::TracedSolve(store);
   const std::optional<ExactAnswer> exact = ExactAnswerOf(store);
   return WorkingText(store, &trace, exact ? &*exact : nullptr);
 }

@@ -15,6 +15,7 @@
 #include "runtime/colours.h"
 #include "runtime/fitted_label.h"
 #include "runtime/line_widget.h"
+#include "runtime/program_icon.h"
 #include "tests/support/program_forms.h"
 #include "tests/support/qt_printers.h"
 

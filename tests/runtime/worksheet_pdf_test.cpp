@@ -49,7 +49,7 @@ TEST_P(WorksheetPdfTest, HoldsEverySystemAndEveryAnswerInOrder) {
                  .title = "Системи линейни уравнения — правило на Крамер"});
   QTemporaryDir folder;
   const QString path = folder.filePath("работен лист.pdf");
-  ASSERT_EQ(WriteWorksheetPdf(sheet, path), FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(sheet, ToUtf8(path)), FileProblem::kNone);
 
   ExpectA4Pages(PdfInfo(path), c.pages);
   ExpectFacesEmbedded(path);
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Sheets, WorksheetPdfTest, ::testing::ValuesIn(kSheets),
 TEST(WorksheetPdfFailureTest, AFolderThatCannotBeWrittenFails) {
   QTemporaryDir folder;
   const QString path = folder.filePath("няма/лист.pdf");
-  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), path),
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), ToUtf8(path)),
             FileProblem::kMissing);
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), folder.path()),
+  EXPECT_EQ(WriteWorksheetPdf(Worksheet({.count = 1, .title = "лист"}), ToUtf8(folder.path())),
             FileProblem::kFolder);
 }
 

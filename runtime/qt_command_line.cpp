@@ -1,4 +1,4 @@
-#include "runtime/command_line.h"
+#include "runtime/qt_command_line.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
