@@ -127,9 +127,9 @@ bool Parse(std::string_view text, NumberText& out) {
   return reader.AtEnd();
 }
 
-constexpr NumberProblem kNotANumber{FailureKind::kConversion, TextFault::kNotANumber};
-constexpr NumberProblem kTooLarge{FailureKind::kOverflow, TextFault::kNotANumber};
-constexpr NumberProblem kZeroDenominator{FailureKind::kConversion, TextFault::kZeroDenominator};
+constexpr NumberProblem kNotANumber = {FailureKind::kConversion, TextFault::kNotANumber};
+constexpr NumberProblem kTooLarge = {FailureKind::kOverflow, TextFault::kNotANumber};
+constexpr NumberProblem kZeroDenominator = {FailureKind::kConversion, TextFault::kZeroDenominator};
 
 // The correctly rounded double of a decimal: a value beyond the range is too large, one below it
 // a subnormal value or zero.
@@ -189,7 +189,7 @@ Reading Read(std::string_view text, bool exact) {
   const Rational quotient = ExactDecimal(number.numerator, numerator.value) /
                             ExactDecimal(*number.denominator, denominator.value);
   // Rounded once from the exact quotient, as a decimal is rounded from its digits.
-  Reading reading{quotient.NearestDouble(), Rational(), std::nullopt};
+  Reading reading = {quotient.NearestDouble(), Rational(), std::nullopt};
   if (std::isinf(reading.value)) return Refused(kTooLarge);
   reading.exact = reading.value == 0 ? Rational() : quotient;
   if (reading.value == 0 && number.numerator.negative) reading.value = -0.0;

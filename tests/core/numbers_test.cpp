@@ -90,9 +90,10 @@ TEST(TextToNumberTest, BeyondTheDoubleRangeIsAnOverflow) {
 // The reader that throws nothing gives as data what TextToNumber throws: why a text is no
 // number, or its double, bit for bit.
 TEST(ReadNumberTest, GivesAsDataWhatTextToNumberThrows) {
-  constexpr NumberProblem kNotANumber{FailureKind::kConversion, TextFault::kNotANumber};
-  constexpr NumberProblem kZeroDenominator{FailureKind::kConversion, TextFault::kZeroDenominator};
-  constexpr NumberProblem kTooLarge{FailureKind::kOverflow, TextFault::kNotANumber};
+  constexpr NumberProblem kNotANumber = {FailureKind::kConversion, TextFault::kNotANumber};
+  constexpr NumberProblem kZeroDenominator = {FailureKind::kConversion,
+                                              TextFault::kZeroDenominator};
+  constexpr NumberProblem kTooLarge = {FailureKind::kOverflow, TextFault::kNotANumber};
   const struct {
     const char* text;
     std::optional<NumberProblem> problem;
