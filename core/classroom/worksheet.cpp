@@ -4,7 +4,7 @@
 
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/textbook_text.h"
-#include "core/text/messages.h"
+#include "core/classroom/worksheet_texts.h"
 #include "core/text/wording.h"
 
 namespace solver {
@@ -23,10 +23,10 @@ std::vector<ExactSystem> WorksheetSystems(const WorksheetRequest& request) {
 WorksheetContent Worksheet(const WorksheetRequest& request) {
   WorksheetContent sheet;
   sheet.title = request.title;
-  sheet.name_line = messages::kWorksheetNameLine;
+  sheet.name_line = worksheet_texts::kNameLine;
   sheet.footer_note = SheetNumberText(request.seed);
   sheet.columns = TextbookColumns(request.n);
-  sheet.key_title = messages::kAnswerKeyTitle;
+  sheet.key_title = worksheet_texts::kAnswerKeyTitle;
   const std::vector<ExactSystem> systems = WorksheetSystems(request);
   for (std::size_t k = 0; k < systems.size(); ++k) {
     const std::string number = std::to_string(k + 1) + ".";
@@ -41,7 +41,7 @@ WorksheetContent Worksheet(const WorksheetRequest& request) {
 }
 
 std::string SheetNumberText(std::uint32_t seed) {
-  return Format(messages::kSheetNumber, {{"sheet", std::to_string(seed)}});
+  return Format(worksheet_texts::kSheetNumber, {{"sheet", std::to_string(seed)}});
 }
 
 }  // namespace solver

@@ -74,11 +74,7 @@ inline constexpr std::string_view kWorksheetDefaultFile = "работен лис
 inline constexpr std::string_view kWorksheetMessageTitle = "РАБОТЕН ЛИСТ:";
 // The sheet's number, then the file quoted.
 inline constexpr std::string_view kWorksheetSaved = "Работният лист № {} е записан в {}.";
-// Why the sheet was not written: see WorksheetProblemText.
-// On the sheet: under its title, heading the answer key, and in the footer (the seed).
-inline constexpr std::string_view kWorksheetNameLine =
-    "Име: ______________________________   Клас: ________   Дата: ______________";
-inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
-inline constexpr std::string_view kSheetNumber = "лист № {sheet}";
+// Why the sheet was not written: see WorksheetProblemText; what the sheet prints: see
+// worksheet_texts.h.
 
 }  // namespace solver::messages
