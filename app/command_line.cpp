@@ -1,12 +1,10 @@
 #include "app/command_line.h"
 
-#include <charconv>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "core/classroom/exercise_kind.h"
+#include "app/worksheet_arguments.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
 #include "runtime/qt_command_line.h"
@@ -22,7 +20,10 @@ namespace {
 // in for the program; every example is one the program reads.
 constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
          {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
-         {name} --worksheet БРОЙ [--kind ВИД] [--seed НОМЕР] [--title ЗАГЛАВИЕ] --output ФАЙЛ
+         {name} --working [--method МЕТОД] [--computed] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
+         {name} --worksheet БРОЙ [--kind ВИД] [--level НИВО] [--versions К] [--seed НОМЕР]
+                  [--title ЗАГЛАВИЕ] [--key ФАЙЛ] --output ФАЙЛ
+         {name} --picture КАРТИНКА [--size ШxВ] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
 
 Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
 с ФАЙЛ системата от файла е въведена в него.
@@ -39,16 +40,38 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
   --solve ФАЙЛ              решава системата от файла (текст, както го записва
                             „запиши системата…“); „-“ е стандартният вход
   --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
+  --working [...]           извежда хода на решението на системата, дадена както на --solve
+    --method МЕТОД          cramer (правилото на Крамер, ако не е даден), substitution
+                            (заместване), elimination (събиране) или gauss (метод на Гаус)
+    --computed              след хода по правилото на Крамер и как го пресмята програмата
   --worksheet БРОЙ          без прозорец записва работен лист в PDF: БРОЙ системи
                             (от 1 до 100), номерирани, с място за решаване под всяка
-                            и с отговорите на последните страници
+                            и с отговорите след тях
     --kind ВИД              integers (цели отговори, ако не е дадено), fractions (дробни),
-                            none (без решение) или infinite (безброй решения)
+                            none (без решение), infinite (безброй решения) или mixed
+                            (смесени: по една десета без решение и с безброй решения,
+                            една пета с дробни, другите с цели)
+    --mix БРОЕВЕ            броевете на смесения лист, например
+                            integers=6,fractions=2,none=1,infinite=1 (сборът е БРОЙ)
+    --level НИВО            easy (коефициенти до 5, |D| до 30, другите детерминанти
+                            до 100), medium (до 9, 100 и 500; ако не е дадено) или
+                            hard (без граници на детерминантите)
+    --versions К            от 1 до 4 варианта (Вариант А, Б, В, Г), без обща система
+    --key ФАЙЛ              отговорите в отделен PDF файл; листът е само със системите
+    --method МЕТОД          редът под заглавието: cramer (ако не е дадено),
+                            substitution, elimination или gauss
+    --layout ИЗГЛЕД         normal (ако не е дадено) или compact (без място за решаване;
+                            при две неизвестни в две колони)
     --seed НОМЕР            номерът на листа, от 0 до 4294967295 (в долния край на всяка
-                            страница): същият номер дава същите системи; без него – нов
+                            страница): същият номер със същите вид, ниво, броеве и
+                            варианти дава същите системи; без него – нов, от 1 до 9999
     --title ЗАГЛАВИЕ        първият ред на листа; ако не е даден:
                             „{title}“
     --output ФАЙЛ           файлът, в който се записва листът
+  --picture КАРТИНКА [...]  без прозорец записва картинката на системата (правите или
+                            равнините и общите им точки) във файла КАРТИНКА: SVG или PNG
+                            според окончанието; системата е дадена както на --solve
+    --size ШxВ              размерът в точки, от 100 до 10000 всеки; ако не е даден: 800x600
   -h, --help                тази помощ
   --version                 версията
   -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
@@ -57,6 +80,8 @@ constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [Ф�
 Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.
 Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.
 С --worksheet: 0 при записан лист, 1 когато файлът не може да се запише, 2 при грешна опция.
+С --picture: 0 при записана картинка, 1 при грешка във входа или когато файлът не може да се
+запише, 2 при грешна опция.
 )";
 
 std::string Fill(std::string text, std::string_view key, std::string_view value) {
@@ -96,85 +121,60 @@ CommandLine Print(std::string text, int exit_code, bool is_error) {
   return command;
 }
 
-// A whole number of digits alone, within [low, high]; none for anything else.
-std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t low,
-                                         std::uint64_t high) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
-
-// What follows --worksheet: the count first, then its options, each "--name value" or
-// "--name=value", in any order; --output among them. `usage` and `see_help` frame an error.
+// What follows --worksheet, read by ReadWorksheetArguments; `usage` and `see_help` frame an error.
 CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::string& usage,
                           const std::string& see_help) {
-  const auto refuse = [&](const std::string& what) {
-    return Print(usage + what + see_help, 2, true);
-  };
-  const std::string range = "от 1 до " + std::to_string(kMaxWorksheetSystems);
-  if (rest.empty() || rest.front().starts_with("-")) {
-    return refuse("--worksheet иска брой системи, " + range);
+  auto read = ReadWorksheetArguments(rest);
+  if (const std::string* error = std::get_if<std::string>(&read)) {
+    return Print(usage + *error + see_help, 2, true);
   }
+  WorksheetArguments& arguments = std::get<WorksheetArguments>(read);
   CommandLine command;
   command.action = CommandLine::Action::kWorksheet;
-  command.worksheet.title = messages::kWorksheetDefaultTitle;
-  const std::optional<std::uint64_t> count =
-      WholeNumber(rest.front(), 1, static_cast<std::uint64_t>(kMaxWorksheetSystems));
-  if (!count) {
-    return refuse("броят системи е цяло число " + range + ", а е даден " + Quoted(rest.front()));
-  }
-  command.worksheet.count = static_cast<int>(*count);
-  bool output_given = false;
-  for (std::size_t k = 1; k < rest.size(); ++k) {
-    std::string name = rest[k];
-    std::optional<std::string> value;
-    if (const std::size_t equals = name.find('=');
-        name.starts_with("--") && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-    }
-    if (name != "--kind" && name != "--seed" && name != "--title" && name != "--output") {
-      if (name.starts_with("-")) return refuse("непозната опция " + Quoted(name));
-      return refuse("неочакван аргумент " + Quoted(name));
-    }
-    if (!value) {
-      if (k + 1 == rest.size()) return refuse("опцията " + Quoted(name) + " иска стойност");
-      value = rest[++k];
-    }
-    if (name == "--kind") {
-      const std::optional<ExerciseKind> kind = KindNamed(*value);
-      if (!kind) {
-        return refuse("непознат вид задачи " + Quoted(*value) + ": видовете са " + KindNames());
-      }
-      command.worksheet.kind = *kind;
-    } else if (name == "--seed") {
-      const std::optional<std::uint64_t> seed = WholeNumber(*value, 0, UINT32_MAX);
-      if (!seed) {
-        return refuse("номерът на листа (--seed) е цяло число от 0 до " +
-                      std::to_string(UINT32_MAX) + ", а е даден " + Quoted(*value));
-      }
-      command.worksheet.seed = static_cast<std::uint32_t>(*seed);
-      command.seed_given = true;
-    } else if (name == "--title") {
-      command.worksheet.title = *value;
-    } else {
-      if (value->empty()) return refuse("опцията „--output“ иска име на файл");
-      command.output = *value;
-      output_given = true;
-    }
-  }
-  if (!output_given) return refuse("--worksheet иска --output ФАЙЛ, където да запише листа");
+  command.worksheet = std::move(arguments.request);
+  command.seed_given = arguments.seed_given;
+  command.output = std::move(arguments.output);
+  command.key = std::move(arguments.key);
   return command;
+}
+
+// The options that lead what follows --working, "--method NAME" (or "--method=NAME") and
+// "--computed", taken off `rest`; a usage error's words, or none.
+std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
+                                              CommandLine& command) {
+  WorkingRequest request;
+  while (!rest.empty()) {
+    std::string name = rest.front();
+    std::optional<std::string> value;
+    if (name.starts_with("--method=")) {
+      value = name.substr(std::string_view("--method=").size());
+      name = "--method";
+    }
+    if (name == "--computed") {
+      request.computed = true;
+    } else if (name == "--method") {
+      if (!value) {
+        if (rest.size() < 2) return "опцията „--method“ иска стойност";
+        rest.erase(rest.begin());
+        value = rest.front();
+      }
+      const std::optional<WorkingMethod> method = MethodNamed(*value);
+      if (!method) return "непознат метод " + Quoted(*value) + ": методите са " + MethodNames();
+      request.method = *method;
+    } else {
+      break;
+    }
+    rest.erase(rest.begin());
+  }
+  command.working = request;
+  return std::nullopt;
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
   const runtime::QtCommandLine read =
-      runtime::ReadQtCommandLine(arguments, {"--solve", "--worksheet"});
+      runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet", "--picture"});
   const std::string usage = program.name + ": ";
   const std::string see_help = "; вижте " + program.name + " --help\n";
   if (!read.unknown.empty()) {
@@ -200,19 +200,23 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
   if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
 
   if (read.stop == "--worksheet") return ReadWorksheet(read.rest, usage, see_help);
+  if (read.stop == "--picture") return ReadPictureArguments(read.rest, program);
   CommandLine command;
   command.display = read.display;
   if (!read.positional.empty()) command.file = read.positional.front();
   if (read.stopped) {
     // --exact is the one option after --solve; every other argument is an entry as typed.
     std::vector<std::string> rest = read.rest;
-    if (!rest.empty() && rest.front() == "--exact") {
+    if (read.stop == "--working") {
+      const std::optional<std::string> refusal = ReadWorkingOptions(rest, command);
+      if (refusal) return Print(usage + *refusal + see_help, 2, true);
+    } else if (!rest.empty() && rest.front() == "--exact") {
       command.exact = true;
       rest.erase(rest.begin());
     }
     switch (SolveArgumentsOf(rest.size(), program.n)) {
       case SolveArguments::kWrongCount:
-        return Print(usage + "--solve иска " + std::to_string(program.n * (program.n + 1)) +
+        return Print(usage + read.stop + " иска " + std::to_string(program.n * (program.n + 1)) +
                          " коефициента, ред по ред, или " + std::to_string(program.n) +
                          " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
                      2, true);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/classroom/worksheet.h"
+#include "core/picture/picture_format.h"
+#include "core/text/working/command_working.h"
 #include "runtime/display_options.h"
 
 namespace solver {
@@ -14,6 +17,7 @@ struct CommandLine {
     kOpenWindow,  // the window, on the display the options name, with the file's system entered
     kSolve,       // solve without a window: the entries given, the file, or standard input
     kWorksheet,   // write a worksheet's PDF to `output`, without a window
+    kPicture,     // write the system's picture to `output` (SVG or PNG), without a window
     kPrint,       // print `text` and exit with `exit_code` (help, version, a usage error)
   };
   Action action = Action::kOpenWindow;
@@ -25,10 +29,15 @@ struct CommandLine {
   // The file whose system the window opens with, or that --solve reads ("-": standard input).
   std::string file;
   bool exact = false;  // --solve --exact: the exact answer
-  // --worksheet COUNT: the count, --kind, --seed and --title (n is the program's); --output.
+  // --working: the working by a method printed instead of the answer, from the same system.
+  std::optional<WorkingRequest> working;
+  // --worksheet COUNT and its options (see ReadWorksheetArguments; n is the program's).
   WorksheetRequest worksheet;
-  bool seed_given = false;  // without --seed, a fresh one
+  bool seed_given = false;  // without --seed, a new number
   std::string output;
+  std::string key;  // --key: the keys' own file
+  // --picture FILE [--size WxH]: the picture's size; the system as after --solve.
+  picture::PictureSize picture_size;
   std::string text;
   bool text_is_error = false;  // printed on standard error
   int exit_code = 0;
@@ -51,6 +60,9 @@ enum class SolveArguments {
   kWrongCount,
 };
 SolveArguments SolveArgumentsOf(std::size_t count, int n);
+
+// What follows --picture: the file, --size, then the system as after --solve (app/picture_command).
+CommandLine ReadPictureArguments(const std::vector<std::string>& rest, const ProgramInfo& program);
 
 // What the program says, in one line on standard error, when standard output takes no text (the
 // answer of a solve, or the help or the version), and when standard input cannot be read.

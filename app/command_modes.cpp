@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/picture_command.h"
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/worksheet.h"
 #include "core/text/quoting.h"
@@ -16,20 +19,6 @@
 
 namespace solver {
 namespace {
-
-// Standard input up to kMaxReadBytes, so that a longer text is refused as too long; none when it
-// cannot be read (a directory, a closed descriptor), which is no empty text.
-std::optional<std::string> StandardInput() {
-  std::string text;
-  char buffer[4096];
-  while (text.size() < kMaxReadBytes) {
-    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
-    if (read == 0) break;
-    text.append(buffer, read);
-  }
-  if (std::ferror(stdin)) return std::nullopt;
-  return text;
-}
 
 // Whether the text has all gone out to the stream. Stdio rather than iostreams: those would be set
 // up at every start, also of a window that never writes.
@@ -45,9 +34,28 @@ int Written(const std::string& text, int exit_code, const std::string& lost) {
   return 1;
 }
 
+// The answer, or the working where --working asks for it, of what a command line gives.
+struct CommandAnswerer {
+  const CommandLine& command;
+  int n;
+
+  CommandAnswer OfEntries(const std::vector<std::string>& entries) const {
+    if (command.working) return WorkingOfEntries(entries, n, *command.working);
+    return SolveEntries(entries, n, Mode());
+  }
+  CommandAnswer OfText(std::string_view text,
+                       const TextSource& source = TextSource::StandardInput()) const {
+    if (command.working) return WorkingOfText(text, n, *command.working, source);
+    return SolveText(text, n, Mode(), source);
+  }
+  SolveMode Mode() const { return command.exact ? SolveMode::kExact : SolveMode::kComputed; }
+};
+
 // A file named after --solve, read and refused as the window's Open reads and refuses it.
-CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, SolveMode mode) {
-  const runtime::FileBytes file = runtime::ReadFileBytes(path, kMaxReadBytes);
+CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
+                        const CommandAnswerer& answerer) {
+  const runtime::FileBytes file =
+      runtime::ReadFileBytes(path, kMaxReadBytes, runtime::FileKinds::kAny);
   // Said on a terminal: without the isolates of the quotes (TerminalText), and, as the window
   // says it, without the program's name, as a refusal of the file's text is.
   if (file.problem != FileProblem::kNone) {
@@ -56,7 +64,7 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
   const PastedSystem read =
       ReadSystemFile(file.bytes, path, program.n, TextSource::Reader::kCommandLine);
   if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
-  return SolveEntries(read.entries, program.n, mode);
+  return answerer.OfEntries(read.entries);
 }
 
 // A worksheet from the command line, with no window and no display: exit 0 once the file is in
@@ -64,15 +72,27 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program, Sol
 int WriteWorksheet(const CommandLine& command, const ProgramInfo& program) {
   WorksheetRequest request = command.worksheet;
   request.n = program.n;
-  if (!command.seed_given) request.seed = FreshSeed();
-  const FileProblem problem =
-      runtime::WriteWorksheetPdfWithoutDisplay(Worksheet(request), command.output, program.name);
-  if (problem == FileProblem::kNone) return 0;
-  Put(stderr, TerminalText(WorksheetProblemText(command.output, problem)) + "\n");
+  if (!command.seed_given) request.seed = FreshSheetNumber();
+  const runtime::WorksheetFilesProblem failed = runtime::WriteWorksheetFilesWithoutDisplay(
+      WorksheetVersions(request), command.output, command.key, program.name);
+  if (failed.problem == FileProblem::kNone) return 0;
+  Put(stderr, TerminalText(WorksheetProblemText(failed.path, failed.problem)) + "\n");
   return 1;
 }
 
 }  // namespace
+
+std::optional<std::string> StandardInput() {
+  std::string text;
+  char buffer[4096];
+  while (text.size() < kMaxReadBytes) {
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin);
+    if (read == 0) break;
+    text.append(buffer, read);
+  }
+  if (std::ferror(stdin)) return std::nullopt;
+  return text;
+}
 
 std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInfo& program) {
   switch (command.action) {
@@ -83,21 +103,21 @@ std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInf
       }
       return Written(command.text, command.exit_code, OutputLostText(program, false));
     case CommandLine::Action::kSolve: {
-      const SolveMode mode = command.exact ? SolveMode::kExact : SolveMode::kComputed;
+      const CommandAnswerer answerer{command, program.n};
       CommandAnswer answer;
       if (!command.file.empty() && command.file != "-") {
-        answer = SolveFile(command.file, program, mode);
+        answer = SolveFile(command.file, program, answerer);
       } else if (!command.equations.empty()) {
-        answer = SolveEquations(command.equations, program.n, mode);
+        answer = answerer.OfText(EquationLines(command.equations), TextSource::Arguments());
       } else if (command.entries.empty()) {
         const std::optional<std::string> input = StandardInput();
         if (!input) {
           Put(stderr, InputUnreadableText(program));
           return 1;
         }
-        answer = SolveText(*input, program.n, mode);
+        answer = answerer.OfText(*input);
       } else {
-        answer = SolveEntries(command.entries, program.n, mode);
+        answer = answerer.OfEntries(command.entries);
       }
       Put(stderr, answer.err);
       // An answer that could not be written is no answer.
@@ -105,6 +125,8 @@ std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInf
     }
     case CommandLine::Action::kWorksheet:
       return WriteWorksheet(command, program);
+    case CommandLine::Action::kPicture:
+      return WritePictureCommand(command, program);
     case CommandLine::Action::kOpenWindow:
       break;
   }

@@ -9,6 +9,8 @@
 #include "app/command_line.h"
 #include "app/command_modes.h"
 #include "core/classroom/exercise_kind.h"
+#include "core/classroom/exercise_level.h"
+#include "core/classroom/sheet_texts.h"
 #include "core/text/messages.h"
 #include "runtime/application.h"
 
@@ -36,12 +38,14 @@ std::string CoefficientFrame(const form::FormDescription& form, const WindowLayo
 SolverProgram::SolverProgram(const form::FormDescription& form, const WindowLayout& layout)
     : runtime_(form),
       solver_window_(runtime_.services(), runtime_.accessibility(), layout),
-      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_) {
+      actions_(runtime_.services(), runtime_.desktop(), runtime_.documents(), solver_window_),
+      picture_(runtime_, solver_window_) {
   runtime_.OnClick(layout.enter_button, [this] { solver_window_.EnterCoefficients(); });
   runtime_.OnClick(layout.solve_button, [this] { solver_window_.SolveSystem(); });
   runtime_.OnClick(layout.clear_button, [this] { solver_window_.ClearDisplay(); });
   runtime_.OnClick(layout.close_button, [this] { solver_window_.CloseWindow(); });
   BindFurtherActions(layout);
+  runtime_.AfterEachOperation([this] { picture_.Follow(); });
   // While a prompt asks for an entry, the coefficients' frame and the index labels (a 2 3 =)
   // say which one: the prompt opens below them.
   runtime_.KeepPromptsClearOf(
@@ -79,15 +83,31 @@ runtime::MenuItem SolverProgram::ExactItem() {
   return item;
 }
 
-// The kind of the new exercises, a choice of one; choosing one also makes an exercise of it.
+// The kind of the new exercises, a choice of one, every kind mixed the last; beneath them how hard
+// they are, a choice of one too. Choosing either also makes an exercise of it.
 runtime::MenuItem SolverProgram::ExerciseKindMenu() {
   std::vector<runtime::MenuItem> kinds;
   for (ExerciseKind kind : kExerciseKinds) {
     runtime::MenuItem& item = kinds.emplace_back(
         std::string(KindMenuCaption(kind)), [this, kind] { actions_.ChooseExerciseKind(kind); });
     item.checkable = true;
-    item.checked = kind == actions_.exercise_kind();
+    item.checked = kind == actions_.exercise_kind() && !actions_.mixed_exercises();
   }
+  runtime::MenuItem& mixed = kinds.emplace_back(std::string(sheet_texts::kMixedKindItem),
+                                                [this] { actions_.ChooseMixedExercises(); });
+  mixed.checkable = true;
+  mixed.checked = actions_.mixed_exercises();
+  std::vector<runtime::MenuItem> levels;
+  for (ExerciseLevel level : kExerciseLevels) {
+    runtime::MenuItem& item =
+        levels.emplace_back(std::string(LevelMenuCaption(level)),
+                            [this, level] { actions_.ChooseExerciseLevel(level); });
+    item.checkable = true;
+    item.checked = level == actions_.exercise_level();
+  }
+  runtime::MenuItem& level_menu =
+      kinds.emplace_back(std::string(sheet_texts::kLevelMenu), std::move(levels));
+  level_menu.exclusive = true;
   runtime::MenuItem menu(std::string(messages::kExerciseKindMenu), std::move(kinds));
   menu.exclusive = true;
   return menu;
@@ -122,6 +142,7 @@ void SolverProgram::BindFurtherActions(const WindowLayout& layout) {
                StandardShortcut::kOpen},
       MenuItem{std::string(messages::kSaveItem), [this] { actions_.SaveSystem(); },
                StandardShortcut::kSave},
+      picture_.Item(),
       HistoryItem(true),
       HistoryItem(false),
   });

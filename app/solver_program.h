@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/picture_binding.h"
 #include "core/window/solver_window.h"
 #include "core/window/window_actions.h"
 #include "core/window/window_layout.h"
@@ -35,6 +36,7 @@ class SolverProgram {
   runtime::FormRuntime runtime_;
   SolverWindow solver_window_;
   WindowActions actions_;
+  PictureBinding picture_;
 };
 
 // The whole program: the application, the window, the event loop; gives the exit code.

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "bench/best_times.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_entries.h"
@@ -112,29 +113,11 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor);
 
-// Keeps each benchmark's best time per iteration over its repetitions for the comparison with the
-// floor: on a shared machine the best run is the one least disturbed by others.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  RecordingReporter() : ConsoleReporter(OO_None) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      const double time = run.GetAdjustedRealTime();
-      if (!times.contains(name) || time < times[name]) times[name] = time;
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
+  BestTimes reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto solve = reporter.times.find("BM_Solve3");
   const auto floor = reporter.times.find("BM_Floor");

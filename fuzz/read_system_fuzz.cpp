@@ -4,7 +4,7 @@
 // numbers, and the system written from them pastes back to the same values, bit for bit.
 // With bit 1 set, the rest is split into the entries' texts at each 0xFF byte (an entry beyond
 // the given ones stays unset), and the written system pastes back to the same values when every
-// entry is a number, and is refused when one is not.
+// entry is a number (to the same exact values too), and is refused when one is not.
 // With bit 2 set, the rest is split the same way, and where every entry is a number the system is
 // written as textbooks, web pages and word processors write it (fuzz/written_forms.h: terms on
 // either side, split, over a number, with look-alike signs, blanks, invisible marks, numberings
@@ -98,7 +98,19 @@ void WriteAndPasteBack(int n, std::string_view rest) {
   const solver::PastedSystem pasted = solver::ReadSystem(text, n);
   const std::optional<std::vector<std::uint64_t>> values = StoreBits(store);
   if (pasted.Accepted() != values.has_value()) std::abort();
-  if (values && Bits(pasted.entries) != *values) std::abort();
+  if (!values) return;
+  if (Bits(pasted.entries) != *values) std::abort();
+  // The same exact values too: a double may be the same for another exact value.
+  for (int row = 1; row <= n; ++row) {
+    for (int column = 1; column <= n + 1; ++column) {
+      const solver::CoefficientEntry& entry = store.EntryAt(row, column);
+      const std::optional<solver::Rational> exact =
+          entry.IsSet() ? solver::ExactValue(entry.Text()) : solver::Rational();
+      const std::optional<solver::Rational> read = solver::ExactValue(
+          pasted.entries[static_cast<std::size_t>((row - 1) * (n + 1) + column - 1)]);
+      if (!exact || !read || !(*exact == *read)) std::abort();
+    }
+  }
 }
 
 void WriteInFormsAndReadBack(int n, std::string_view rest, std::uint64_t seed) {

@@ -28,6 +28,15 @@ done
 [ $missing -eq 0 ] || exit 1
 echo "the package holds the programs, desktop entries, metainfo, icons, manual pages and docs"
 
+# Qt's own texts in Bulgarian, beside the libraries.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+grep -Eq '(^|, )qt6-translations-l10n(,|$| )' <<<"$depends" ||
+  { echo "the package does not depend on qt6-translations-l10n"; exit 1; }
+# Qt SVG, which the SVG writer's module opens on first use.
+grep -Eq '(^|, )libqt6svg6(,|$| |\()' <<<"$depends" ||
+  { echo "the package does not depend on libqt6svg6"; exit 1; }
+
 # What a desktop needs beside the package: Liberation Sans 2, Qt's Wayland platform and the
 # DejaVu faces of a worksheet, each recommended under a name that this system's apt knows (or has
 # installed).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Strict checks of the desktop integration files: the validator's exit status, and any error,
-# warning, info or hint it prints, fail the check (but for the one known info allowed below).
-# usage: packaging/validate.sh desktop|metainfo FILE...
+# warning, info or hint it prints, fail the check (but for the one known info allowed below). A
+# manual page fails on any line that man prints rendering it, or on a placeholder of its template
+# left in it.
+# usage: packaging/validate.sh desktop|metainfo|manual FILE...
 set -uo pipefail
 kind=$1
 shift
@@ -24,10 +26,17 @@ for file in "$@"; do
   case "$kind" in
     desktop) output=$(desktop-file-validate "$file" 2>&1) ;;
     metainfo) output=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1) ;;
-    *) echo "usage: validate.sh desktop|metainfo FILE..." >&2; exit 2 ;;
+    manual)
+      output=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null
+               sed -n '/@[A-Z_]*@/{=;p}' "$file" | sed 'N;s/^/placeholder left on line /;s/\n/: /') ;;
+    *) echo "usage: validate.sh desktop|metainfo|manual FILE..." >&2; exit 2 ;;
   esac
   result=$?
-  findings=$(grep -E '^[EWIP]:|error|warning|hint' <<<"$output" || true)
+  if [ "$kind" = manual ]; then
+    findings=$output
+  else
+    findings=$(grep -E '^[EWIP]:|error|warning|hint' <<<"$output" || true)
+  fi
   known=''
   if [ -n "$allowed" ]; then
     known=$(grep -E "$allowed" <<<"$findings" || true)

@@ -1,7 +1,9 @@
 #include "runtime/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "runtime/fonts.h"
@@ -41,7 +43,27 @@ int Application::Exec() {
   return QApplication::exec();
 }
 
+namespace {
+
+// Qt's own texts (the file dialogs, the context menus of a text field and of the working, the
+// names of keys) in the window's language, whatever the desktop's: Qt's Bulgarian catalogue, where
+// qt6-translations-l10n put it; without it they stay in Qt's English. Only qtbase's: the widgets
+// take every text of theirs from it, and qt_bg would open the other modules' catalogues too. The
+// buttons of the program's dialogs keep their own texts, which they set themselves.
+void InstallQtTranslation() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_bg"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
 void PrepareApplication() {
+  InstallQtTranslation();
   InstallFontSubstitutions();
   FormWindow::InstallAccessibility();
 }

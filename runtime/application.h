@@ -30,9 +30,9 @@ class Application {
   std::unique_ptr<QApplication> application_;
 };
 
-// The start-up steps that every window of the runtime relies on: the stand-in faces and the
-// accessibility of the window. Application takes them; a test that makes its own QApplication
-// takes them once it has.
+// The start-up steps that every window of the runtime relies on: Qt's own texts in Bulgarian, the
+// stand-in faces and the accessibility of the window. Application takes them; a test that makes its
+// own QApplication takes them once it has.
 void PrepareApplication();
 
 }  // namespace solver::runtime

@@ -34,4 +34,8 @@ inline constexpr std::string_view kNoPdfFaces =
     "{program}: не са инсталирани шрифтовете {first} и {second}: PDF файлът е записан с друг "
     "шрифт, в който буквите може да липсват; инсталирайте fonts-dejavu-core";
 
+// In the name of a file being written, beside the file it is to replace
+// ("система.txt.незаписан-k3P9qA"), which a kill may leave behind.
+inline constexpr const char* kUnfinishedFileMark = "незаписан";
+
 }  // namespace solver::runtime::dialog_texts

@@ -162,11 +162,12 @@ std::optional<QString> EditDialog(QWidget* parent, const QString& prompt, const 
   return dialog.textValue();
 }
 
-void TextDialog(QWidget* parent, const QString& title, const QString& text,
-                const std::vector<DialogButton>& buttons) {
-  QDialog dialog(parent);
+TextWindowParts BuildTextWindow(QDialog& dialog, const QString& title, const QString& text,
+                                const std::vector<DialogButton>& buttons, QLayout* top) {
   dialog.setWindowTitle(title);
-  auto* view = new QPlainTextEdit(&dialog);
+  TextWindowParts parts;
+  parts.view = new QPlainTextEdit(&dialog);
+  QPlainTextEdit* view = parts.view;
   view->setReadOnly(true);
   view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -181,19 +182,27 @@ void TextDialog(QWidget* parent, const QString& title, const QString& text,
     // A press never closes the window, nor makes it the default button that Enter presses.
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, &dialog, press);
+    parts.buttons.push_back(button);
   }
   QPushButton* close =
       box->addButton(ToQString(dialog_texts::kClose), QDialogButtonBox::RejectRole);
   close->setDefault(true);
   QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
+  if (top != nullptr) layout->addLayout(top);
   layout->addWidget(view);
   layout->addWidget(box);
   // Wide enough for the longest line of a usual working, within the screen.
   const QFontMetrics metrics(view->font());
   dialog.resize(std::min(metrics.horizontalAdvance(QString(96, QChar('0'))), 1000),
                 std::min(metrics.lineSpacing() * 38, 760));
-  view->setFocus();
+  return parts;
+}
+
+void TextDialog(QWidget* parent, const QString& title, const QString& text,
+                const std::vector<DialogButton>& buttons) {
+  QDialog dialog(parent);
+  BuildTextWindow(dialog, title, text, buttons).view->setFocus();
   ExecModal(dialog);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -53,6 +56,15 @@ QPoint PromptPosition(const QSize& size, const QRect& keep_clear, const QRect& p
 using DialogButton = std::pair<QString, std::function<void()>>;
 void TextDialog(QWidget* parent, const QString& title, const QString& text,
                 const std::vector<DialogButton>& buttons = {});
+
+// The parts of that window, for a window that adds to it: the text view and the buttons made
+// for `buttons`, in order, with `top` (where given) laid out above the text.
+struct TextWindowParts {
+  QPlainTextEdit* view = nullptr;
+  std::vector<QPushButton*> buttons;
+};
+TextWindowParts BuildTextWindow(QDialog& dialog, const QString& title, const QString& text,
+                                const std::vector<DialogButton>& buttons, QLayout* top = nullptr);
 
 // Qt's file dialogs, the desktop's own where its platform theme has one: the chosen path, or the
 // empty text when cancelled. `filters` are joined as Qt's filter list, the first chosen; `start`

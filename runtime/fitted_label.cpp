@@ -24,22 +24,28 @@ FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
+// What leaves the label as it was fits nothing again: a change of the entries sets every label's
+// caption and description, most of them as they were.
 void FittedLabel::SetCaption(const QString& caption) {
+  if (caption == text()) return;
   setText(caption);
   Refit();
 }
 
 void FittedLabel::SetDescription(const QString& description) {
+  if (description == description_) return;
   description_ = description;
   Refit();
 }
 
 void FittedLabel::SetSpokenRole(const QString& role) {
+  if (role == spoken_role_) return;
   spoken_role_ = role;
   Refit();
 }
 
 void FittedLabel::SetRoom(int pixels) {
+  if (std::max(0, pixels) == room_) return;
   room_ = std::max(0, pixels);
   Refit();
 }
@@ -65,6 +71,20 @@ FittedLabel::Fit FittedLabel::Measure() const {
     fitted.setPixelSize(size);
     return QFontMetrics(fitted).horizontalAdvance(caption);
   };
+  // A caption with more characters than the widest fit has pixels is measured by as many of its
+  // first characters: where they alone are too wide at the least size (a glyph takes at least a
+  // pixel, but for marks of no width), so is the whole, at every size, and the cut caption is
+  // theirs. Thus a caption of 10,000 digits costs no more than one of a few hundred.
+  if (widest > 0 && caption.size() > widest + 1) {
+    QString first = caption.left(widest + 1);
+    if (first.back().isHighSurrogate()) first.chop(1);
+    fitted.setPixelSize(kMinimumPixelSize);
+    const QFontMetrics metrics(fitted);
+    if (metrics.horizontalAdvance(first) > widest) {
+      return {kMinimumPixelSize, widest + margins,
+              metrics.elidedText(first, Qt::ElideRight, widest)};
+    }
+  }
   const int three_quarters = std::max(kMinimumPixelSize, own_size * 3 / 4);
   for (int size = own_size; size >= three_quarters; --size) {
     if (advance(size) <= own_width) return {size, designed, caption};

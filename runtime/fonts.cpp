@@ -49,6 +49,8 @@ std::string MissingFaceAdvice(const std::string& program) {
   return Format(dialog_texts::kNoWindowFace, {{"program", program}});
 }
 
+bool HasCyrillicFace() { return !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty(); }
+
 void SayOnceWherePdfFacesAreMissing() {
   static bool said = false;
   if (said) return;

@@ -22,6 +22,10 @@ bool HasFormFace();
 // What a program says, in one line on standard error, where none is: which packages to install.
 std::string MissingFaceAdvice(const std::string& program);
 
+// Whether any installed face has Cyrillic letters: without one, every letter of a PDF would be an
+// empty box.
+bool HasCyrillicFace();
+
 // Where the faces of the PDFs (PdfPages: DejaVu Sans and DejaVu Sans Mono) are missing,
 // fontconfig draws a PDF in another face, whose letters may be missing or wider: said once, in one
 // line on standard error, at the first PDF the program writes (not at start-up, which need not

@@ -14,10 +14,15 @@ using form::SystemColour;
 
 void PaintBackground(QWidget* widget, SystemColour colour, const QPalette& desktop) {
   QPalette palette = widget->palette();
-  const QColor background = SystemColourOf(colour, desktop);
-  // Text on the tooltip background is drawn as a tooltip's text is.
-  const QColor preferred = desktop.color(
-      colour == SystemColour::kTooltipBackground ? QPalette::ToolTipText : QPalette::WindowText);
+  const QColor background = BackgroundOf(colour, desktop);
+  // Text on the tooltip background is drawn as a tooltip's text is, where it reads on it: a dark
+  // theme may have left the tooltip light, with dark text, which its dark counterpart cannot take.
+  QColor preferred = desktop.color(QPalette::WindowText);
+  if (colour == SystemColour::kTooltipBackground &&
+      (!IsDarkPalette(desktop) ||
+       ContrastRatio(background, desktop.color(QPalette::ToolTipText)) >= kReadableContrast)) {
+    preferred = desktop.color(QPalette::ToolTipText);
+  }
   palette.setColor(QPalette::Window, background);
   palette.setColor(QPalette::WindowText, ReadableTextColour(background, preferred));
   widget->setPalette(palette);

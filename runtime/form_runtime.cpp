@@ -24,6 +24,7 @@ struct FormRuntime::Parts {
   bool operation_running = false;
   // Brings the menu's captions and availability up to date with the window.
   std::function<void()> refresh_menu;
+  std::function<void()> after_operation;
 };
 
 FormRuntime::FormRuntime(form::FormDescription form)
@@ -94,6 +95,10 @@ void FormRuntime::OnDrop(std::string suffix, std::function<void(const std::strin
       });
 }
 
+void FormRuntime::AfterEachOperation(std::function<void()> follow) {
+  parts_->after_operation = std::move(follow);
+}
+
 void FormRuntime::Post(std::function<void()> operation) {
   QTimer::singleShot(0, parts_->built.owned,
                      [this, operation = std::move(operation)] { Run(operation); });
@@ -107,6 +112,9 @@ void FormRuntime::Run(const std::function<void()>& operation) noexcept {
   if (parts_->operation_running) return;
   parts_->operation_running = true;
   RunHandler(parts_->services, operation);
+  if (parts_->after_operation && !parts_->built.unloaded) {
+    RunHandler(parts_->services, parts_->after_operation);
+  }
   parts_->operation_running = false;
   // Undo names what it would take back: the last operation may have changed that.
   if (parts_->refresh_menu && !parts_->built.unloaded) parts_->refresh_menu();

@@ -60,6 +60,9 @@ class FormRuntime {
   // shown, say).
   void Post(std::function<void()> operation);
 
+  // Runs after each operation, as part of it (what follows the entries: the picture, say).
+  void AfterEachOperation(std::function<void()> follow);
+
   // The controls, by their names in the description, that the prompts open clear of.
   void KeepPromptsClearOf(std::vector<std::string> controls);
 

@@ -84,8 +84,8 @@ bool PdfPages::Finish() {
   painter_->end();
   painter_.reset();
   writer_.reset();
-  // Flushed and checked before the commit: QSaveFile would rename a file whose last buffered
-  // bytes a full disk refused as it closed.
+  // Flushed and checked before the commit: a file whose last buffered bytes a full disk refused
+  // as it closed would otherwise be renamed over the old one.
   return file_.flush() && file_.commit();
 }
 
@@ -96,6 +96,8 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
   if (const FileProblem problem = ReplaceableFile(path); problem != FileProblem::kNone) {
     return problem;
   }
+  // A document of empty boxes is none: it is not written, and the old file stays.
+  if (!HasCyrillicFace()) return FileProblem::kNoCyrillicFace;
   PdfPages pages(path, title);
   pages.SetFooterNote(footer_note);
   if (pages.IsOpen()) {
@@ -108,7 +110,11 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
 }
 
 FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text) {
-  return WritePdfFile(path, title, {}, [&text](PdfPages& pages) {
+  return WritePdfFile(path, title, {}, [&text](PdfPages& pages) { DrawTextLines(pages, text); });
+}
+
+void DrawTextLines(PdfPages& pages, const QString& text) {
+  {
     QPainter& painter = pages.Painter();
     const QRectF body = pages.Body();
     const QFont font = PdfPages::Font(PdfPages::Face::kMono, 9);
@@ -132,7 +138,7 @@ FileProblem WriteTextPdf(const QString& path, const QString& title, const QStrin
         y += line_height;
       }
     }
-  });
+  }
 }
 
 }  // namespace solver::runtime

@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
-#include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "core/text/read/file_problem.h"
+#include "runtime/replacing_file.h"
 
 namespace solver::runtime {
 
@@ -45,12 +45,12 @@ class PdfPages {
   // cannot be written.
   bool Finish();
   // Qt's kind of the failure, once Finish failed (a full disk is a ResourceError where Qt tells).
-  QFileDevice::FileError FileError() const { return file_.error(); }
+  QFileDevice::FileError FileError() const { return file_.WriteError(); }
 
  private:
   void DrawFooter();
 
-  QSaveFile file_;
+  ReplacingFile file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   QString footer_note_;
@@ -66,5 +66,7 @@ FileProblem WritePdfFile(const QString& path, const QString& title, const QStrin
 // Lines of text in the fixed-pitch face, as many to a page as fit, each too long for a page
 // broken at its width, written as WritePdfFile writes.
 FileProblem WriteTextPdf(const QString& path, const QString& title, const QString& text);
+// Those lines on the pages, from the top of the page begun.
+void DrawTextLines(PdfPages& pages, const QString& text);
 
 }  // namespace solver::runtime

@@ -14,8 +14,10 @@
 #include "runtime/dialogs.h"
 #include "runtime/file_bytes.h"
 #include "runtime/pdf_pages.h"
+#include "runtime/picture_files.h"
 #include "runtime/qt_text.h"
 #include "runtime/text_files.h"
+#include "runtime/text_pages_dialog.h"
 #include "runtime/worksheet_dialog.h"
 #include "runtime/worksheet_pdf.h"
 
@@ -128,6 +130,34 @@ void QtFormServices::ShowText(std::string_view title, std::string_view text,
   TextDialog(DialogParent(), ToQString(title), ToQString(text), dialog_buttons);
 }
 
+void QtFormServices::ShowTextPages(std::string_view title, const TextPages& pages,
+                                   const std::vector<TextButton>& buttons) {
+  std::vector<DialogButton> dialog_buttons;
+  for (const TextButton& button : buttons) {
+    dialog_buttons.emplace_back(ToQString(button.caption),
+                                [this, press = button.press] { RunHandler(*this, press); });
+  }
+  // Each change runs as a click does; what it says is said only where it ran to its end.
+  const auto said = [this](const std::function<std::string()>& change) {
+    std::string sentence;
+    RunHandler(*this, [&] { sentence = change(); });
+    return ToQString(sentence);
+  };
+  TextPagesContent content;
+  content.list_label = ToQString(pages.list_label);
+  for (std::string_view choice : pages.choices) content.choices.append(ToQString(choice));
+  content.chosen = static_cast<int>(pages.chosen);
+  content.choose = [&](int choice) {
+    return said([&] { return pages.choose(static_cast<std::size_t>(choice)); });
+  };
+  content.next_caption = ToQString(pages.next_caption);
+  content.next = [&] { return said(pages.next); };
+  content.all_caption = ToQString(pages.all_caption);
+  content.all = [&] { return said(pages.all); };
+  content.text = [&] { return ToQString(pages.text()); };
+  TextPagesDialog(DialogParent(), ToQString(title), content, dialog_buttons);
+}
+
 QWidget* QtFormServices::DialogParent() const {
   QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr ? modal : form_.Window();
@@ -157,7 +187,7 @@ std::optional<std::string> QtFormServices::ChooseFileToSave(
 }
 
 DesktopServices::FileText QtFormServices::ReadFile(std::string_view path, std::size_t limit) {
-  FileBytes read = ReadFileBytes(std::string(path), limit);
+  FileBytes read = ReadFileBytes(std::string(path), limit, FileKinds::kRegularOnly);
   if (read.problem != FileProblem::kNone) return {"", read.problem};
   Remember(ToQString(path));
   return {std::move(read.bytes), FileProblem::kNone};
@@ -179,12 +209,28 @@ FileProblem QtFormServices::WritePdf(std::string_view path, std::string_view tit
   return problem;
 }
 
+FileProblem QtFormServices::WriteWorkingPdf(std::string_view path, std::string_view title,
+                                            std::string_view text,
+                                            const picture::SystemPicture& picture) {
+  const QString name = ToQString(path);
+  const FileProblem problem = WriteWorkingPdfFile(name, ToQString(title), ToQString(text), picture);
+  if (problem == FileProblem::kNone) Remember(name);
+  return problem;
+}
+
 std::optional<WorksheetChoice> QtFormServices::AskForWorksheet(const WorksheetQuestion& question) {
   return WorksheetDialog(form_.Window(), question);
 }
 
-FileProblem QtFormServices::WriteWorksheet(const WorksheetContent& sheet, std::string_view path) {
-  return WriteWorksheetPdf(sheet, path);
+FileProblem QtFormServices::WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                                           std::string_view path) {
+  return WriteWorksheetPdf(versions, path);
+}
+
+void QtFormServices::ShowWrittenFile(std::string_view text, std::string_view title,
+                                     std::string_view open, std::string_view path) {
+  WrittenFileDialog(form_.Window(), ToQString(title), ToQString(text), ToQString(open),
+                    ToQString(path));
 }
 
 }  // namespace solver::runtime

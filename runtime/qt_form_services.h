@@ -46,6 +46,8 @@ class QtFormServices final : public WindowServices,
   void SetClipboardText(std::string_view text) override;
   void ShowText(std::string_view title, std::string_view text,
                 const std::vector<TextButton>& buttons) override;
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override;
 
   // The file dialogs open in the folder of the file last chosen, read or written, at first in
   // the current folder.
@@ -56,10 +58,15 @@ class QtFormServices final : public WindowServices,
                                               std::string_view suggested) override;
   FileText ReadFile(std::string_view path, std::size_t limit) override;
   FileProblem WriteFile(std::string_view path, std::string_view text) override;
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override;
   FileProblem WritePdf(std::string_view path, std::string_view title,
                        std::string_view text) override;
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override;
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override;
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override;
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override;
 
   // The controls the prompts open clear of (see PromptDialog): what the user reads while typing.
   void KeepPromptsClearOf(std::vector<std::string> controls) { keep_clear_ = std::move(controls); }

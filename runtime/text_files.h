@@ -8,7 +8,7 @@
 
 namespace solver::runtime {
 
-// Writes the bytes whole or not at all, through QSaveFile: a temporary file beside the target,
+// Writes the bytes whole or not at all, through ReplacingFile: a temporary file beside the target,
 // renamed over it once written; on a failure the temporary goes and a file that was there keeps
 // its old text. kNone, or why it was not written.
 FileProblem WriteFileAtomically(const QString& path, const QByteArray& bytes);

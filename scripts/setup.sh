@@ -5,12 +5,16 @@
 # usage: scripts/setup.sh run|test|fuzz|bench
 set -euo pipefail
 
-# libgmp-dev: the exact rationals (GMP and its C++ interface). qt6-wayland: the programs run natively
-# on a Wayland desktop, and the Wayland test runs them so. libxcb1-dev: the runtime asks the X11
+# libgmp-dev: the exact rationals (GMP and its C++ interface). qt6-svg-dev: a picture written as
+# SVG (QSvgGenerator, in a module opened on first use). qt6-wayland: the programs run natively
+# on a Wayland desktop, and the Wayland test runs them so. qt6-translations-l10n: Qt's own texts (the
+# file dialogs, a text field's context menu) in Bulgarian, as the programs load them. libxcb1-dev: the runtime asks the X11
 # clipboard's owner itself (runtime/clipboard_owner.cpp). orca, speech-dispatcher, dbus-x11, xdotool
 # and openbox: the screen reader's test hears the window through Orca, its speech captured as text,
-# on a private X server with a window manager, driven from the keyboard.
-packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-wayland libxcb1-dev)
+# on a private X server with a window manager, driven from the keyboard. man-db: the manual pages
+# are checked as man renders them.
+packages=(g++ make cmake pkg-config binutils libgmp-dev qt6-base-dev qt6-svg-dev qt6-wayland
+          libxcb1-dev qt6-translations-l10n)
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth python3-xlib)
 fi
@@ -19,7 +23,7 @@ if [ "${1:-run}" = test ] || [ "${1:-run}" = fuzz ]; then
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(clang-format libgtest-dev libbenchmark-dev valgrind locales xvfb xauth dbus at-spi2-core python3-pyatspi
-            weston xclip desktop-file-utils appstream lintian dpkg-dev file gzip poppler-utils
+            weston xclip desktop-file-utils appstream lintian man-db dpkg-dev file gzip poppler-utils
             fonts-dejavu-core
             orca speech-dispatcher dbus-x11 xdotool openbox)
 fi

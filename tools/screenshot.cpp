@@ -1,5 +1,5 @@
 // Saves a picture of a program's window after a solve, or of the working of that solve, for the
-// README. usage: screenshot trisolve|bisolve|working OUT.png   (working: trisolve's)
+// README and the manual. usage: screenshot trisolve|bisolve|working OUT.png   (working: trisolve's)
 #include <QApplication>
 #include <QPixmap>
 #include <QPlainTextEdit>

@@ -1,9 +1,7 @@
 #include "core/classroom/exercise_kind.h"
 
-#include <vector>
-
+#include "core/classroom/named_choices.h"
 #include "core/text/messages.h"
-#include "core/text/wording.h"
 
 namespace solver {
 
@@ -22,17 +20,10 @@ std::string_view KindName(ExerciseKind kind) {
 }
 
 std::optional<ExerciseKind> KindNamed(std::string_view name) {
-  for (ExerciseKind kind : kExerciseKinds) {
-    if (KindName(kind) == name) return kind;
-  }
-  return std::nullopt;
+  return ChoiceNamed(kExerciseKinds, KindName, name);
 }
 
-std::string KindNames() {
-  std::vector<std::string> names;
-  for (ExerciseKind kind : kExerciseKinds) names.emplace_back(KindName(kind));
-  return Listed(names);
-}
+std::string KindNames() { return ChoiceNames(kExerciseKinds, KindName); }
 
 std::string_view KindMenuCaption(ExerciseKind kind) {
   switch (kind) {

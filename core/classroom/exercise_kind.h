@@ -20,6 +20,9 @@ inline constexpr std::array<ExerciseKind, 4> kExerciseKinds = {
     ExerciseKind::kIntegers, ExerciseKind::kFractions, ExerciseKind::kNone,
     ExerciseKind::kInfinite};
 
+// A sheet of every kind (see MixedCounts), as a command line names it.
+inline constexpr std::string_view kMixedKindName = "mixed";
+
 // The kind's name on a command line: "integers", "fractions", "none", "infinite".
 std::string_view KindName(ExerciseKind kind);
 // The kind a command line names; none for any other text.

@@ -3,9 +3,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/classroom/sheet_texts.h"
 #include "core/exact/rational_text.h"
-#include "core/text/messages.h"
 #include "core/text/unknowns.h"
+#include "core/text/wording.h"
 
 namespace solver {
 namespace {
@@ -30,6 +31,53 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
     text += part;
   }
   return text;
+}
+
+constexpr std::string_view kParameterNames[] = {"t", "s"};
+
+// A value before a letter: a fraction in parentheses, so that 3/2t is not read as 3/(2t).
+std::string Coefficient(const Rational& magnitude) {
+  if (magnitude == Rational(1)) return "";
+  return magnitude.IsInteger() ? FractionText(magnitude)
+                               : Concatenated({"(", FractionText(magnitude), ")"});
+}
+
+// "3 − 2t", "t", "1 − t − s", "0": the constant first, then each parameter with its sign.
+std::string GeneralTermText(const GeneralTerm& term) {
+  std::string text = term.constant.IsZero() ? "" : TextbookNumber(term.constant);
+  for (std::size_t k = 0; k < term.per_parameter.size(); ++k) {
+    const Rational& coefficient = term.per_parameter[k];
+    if (coefficient.IsZero()) continue;
+    const std::string piece = Concatenated({Coefficient(coefficient.Abs()), kParameterNames[k]});
+    if (text.empty()) {
+      text = coefficient.Sign() < 0 ? Concatenated({kMinus, piece}) : piece;
+    } else {
+      text += Concatenated({" ", coefficient.Sign() < 0 ? kMinus : "+", " ", piece});
+    }
+  }
+  return text.empty() ? std::string("0") : text;
+}
+
+// The general solution, every unknown given: "x = 3 − 2t; y = t", with its parameters named.
+std::string GeneralSolutionLine(const ExactAnswer& answer) {
+  std::vector<std::string> unknowns;
+  for (std::size_t k = 0; k < answer.general.size(); ++k) {
+    unknowns.push_back(Concatenated({kUnknownNames[k], " = ", GeneralTermText(answer.general[k])}));
+  }
+  const std::string solution = Joined(unknowns, kBetween);
+  return Filled(answer.free_unknowns.size() == 1 ? sheet_texts::kGeneralSolutionOfOne
+                                                 : sheet_texts::kGeneralSolutionOfTwo,
+                {{"solution", solution}});
+}
+
+// The smallest set of equations that contradict each other, by their numbers.
+std::string ContradictionLine(const ExactAnswer& answer) {
+  std::vector<std::string> numbers;
+  const Dependency& smallest = answer.dependencies.front();
+  for (std::size_t k = 0; k < smallest.multipliers.size(); ++k) {
+    if (!smallest.multipliers[k].IsZero()) numbers.push_back(std::to_string(k + 1));
+  }
+  return Filled(sheet_texts::kContradiction, {{"equations", Listed(numbers)}});
 }
 
 }  // namespace
@@ -100,10 +148,10 @@ std::vector<std::string> AnswerKeyLines(const ExactSystem& system) {
       break;
     }
     case Verdict::kInconsistent:
-      answer_line = messages::kNoSolution;
+      answer_line = ContradictionLine(answer);
       break;
     case Verdict::kInfinite:
-      answer_line = messages::kInfinitelyMany;
+      answer_line = GeneralSolutionLine(answer);
       break;
   }
   return {Joined(determinants, kBetween), answer_line};

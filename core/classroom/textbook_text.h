@@ -25,7 +25,10 @@ std::vector<WorksheetContent::Align> TextbookColumns(int n);
 WorksheetContent::Equation TextbookEquation(const ExactSystem& system, int row);
 
 // The answer key of a system: its determinants ("D = −14; Dx = −28; Dy = 14; Dz = 42"), then its
-// answer as exact values ("x = 2; y = −5/2; z = 3") or the verdict's sentence.
+// answer as exact values ("x = 2; y = −5/2; z = 3"); where there is none, which equations
+// contradict each other, the fewest that do ("Няма решение: уравнения 1 и 3 си противоречат.");
+// where there are infinitely many, the general solution in the parameters t (and s), every
+// unknown given ("Безброй решения, за всяко число t: x = 3 − 2t; y = t").
 std::vector<std::string> AnswerKeyLines(const ExactSystem& system);
 
 }  // namespace solver

@@ -28,12 +28,16 @@ struct WorksheetContent {
   };
 
   std::string title;        // heads the first page; may be empty
+  std::string version;      // under it where a sheet has several versions ("Вариант А")
   std::string name_line;    // under it, for the student's name
+  std::string instruction;  // under that: the method to solve by
   std::string footer_note;  // in every page's footer: how to make the same sheet again
   std::vector<Align> columns;
   std::vector<System> systems;
   std::string key_title;  // heads the answer key, which begins a page of its own
   std::vector<KeyEntry> key;
+  // No room to work under each system (homework done in a notebook), and the key as close.
+  bool compact = false;
 };
 
 }  // namespace solver

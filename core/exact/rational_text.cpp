@@ -1,5 +1,9 @@
 #include "core/exact/rational_text.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace solver {
 namespace {
 
@@ -15,11 +19,71 @@ std::size_t RemoveFactor(mpz_class& integer, unsigned long prime) {
 // Plain decimal notation is kept while it stays this short; beyond it an exponent is written.
 constexpr std::size_t kPlainZeros = 20;
 
+// An integer of this many digits is well within the double range (1,8e308).
+constexpr std::size_t kDigitsADoubleHolds = 300;
+
+// A non-negative integer times 10^-shift, its trailing zeros in the exponent: "3e299", "25e-4".
+std::string ShiftedText(const mpz_class& integer, long shift) {
+  std::string digits = Digits(integer);
+  long exponent = -shift;
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  return exponent == 0 ? digits : digits + "e" + std::to_string(exponent);
+}
+
+// A fraction as a number text: "-1/3", or, where a part has more digits than a double holds, both
+// parts shifted by the same power of ten into its range ("5999…993e-24/3e299"), which the number
+// reader takes back to the same exact value.
+std::string EntryFractionText(const Rational& value) {
+  const mpz_class numerator = abs(value.value().get_num());
+  const mpz_class& denominator = value.value().get_den();
+  const std::size_t longest = std::max(Digits(numerator).size(), Digits(denominator).size());
+  if (longest <= kDigitsADoubleHolds) return FractionText(value);
+  const auto shift = static_cast<long>(longest - kDigitsADoubleHolds);
+  return (value.Sign() < 0 ? "-" : "") + ShiftedText(numerator, shift) + "/" +
+         ShiftedText(denominator, shift);
+}
+
 }  // namespace
 
 std::string FractionText(const Rational& value) {
-  if (value.IsInteger()) return value.NumeratorText();
-  return value.NumeratorText() + "/" + value.DenominatorText();
+  // A working writes each long value several times, and the digits of a value of tens of thousands
+  // of them cost more than the arithmetic that made it: the long values written last are kept (per
+  // thread, up to a few megabytes of digits, compared whole), so that each is turned into digits
+  // once.
+  constexpr std::size_t kLongLimbs = 64;  // from about 1,200 digits
+  constexpr std::size_t kKeptCharacters = std::size_t{8} << 20;
+  const mpq_class& exact = value.value();
+  const bool long_value =
+      mpz_size(exact.get_num_mpz_t()) + mpz_size(exact.get_den_mpz_t()) >= kLongLimbs;
+  struct Written {
+    mpq_class value;
+    std::string text;
+  };
+  thread_local std::vector<Written> kept;
+  thread_local std::size_t kept_characters = 0;
+  if (long_value) {
+    for (const Written& written : kept) {
+      if (written.value == exact) return written.text;
+    }
+  }
+  std::string text = value.NumeratorText();
+  if (!value.IsInteger()) text += "/" + value.DenominatorText();
+  if (long_value) {
+    // Full, the oldest half goes.
+    while (!kept.empty() && kept_characters + text.size() > kKeptCharacters) {
+      const std::size_t half = (kept.size() + 1) / 2;
+      for (std::size_t k = 0; k < half; ++k) kept_characters -= kept[k].text.size();
+      kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(half));
+    }
+    if (text.size() <= kKeptCharacters) {
+      kept.push_back({exact, text});
+      kept_characters += text.size();
+    }
+  }
+  return text;
 }
 
 bool IsFiniteDecimal(const Rational& value) {
@@ -73,7 +137,7 @@ std::string SchoolDecimalText(const Rational& value, std::size_t max_digits) {
 }
 
 std::string ExactEntryText(const Rational& value) {
-  if (!IsFiniteDecimal(value)) return FractionText(value);
+  if (!IsFiniteDecimal(value)) return EntryFractionText(value);
   if (value.IsZero()) return "0";
   // value = ±digits · 10^exponent with digits not ending in 0.
   mpz_class numerator = abs(value.value().get_num());

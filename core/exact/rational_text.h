@@ -23,7 +23,9 @@ std::string SchoolDecimalText(const Rational& value, std::size_t max_digits = 24
 bool IsFiniteDecimal(const Rational& value);
 
 // As a text the number reader takes back to the same value: a decimal where the value is one
-// ("2,5", "-0,125", "1,5e-300" where the plain form would be long), else a fraction ("1/3").
+// ("2,5", "-0,125", "1,5e-300" where the plain form would be long), else a fraction ("1/3"), its
+// parts shifted by a power of ten where one has more digits than a double holds
+// ("5999…993e-24/3e299").
 std::string ExactEntryText(const Rational& value);
 
 }  // namespace solver

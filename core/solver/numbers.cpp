@@ -27,6 +27,9 @@ struct Decimal {
 };
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;
+// A denominator whose leading digit stands more than this many decimal places above the
+// numerator's makes a quotient below 10^-324, less than half the least subnormal (4,9e-324).
+constexpr std::int64_t kQuotientUnderflow = 325;
 
 // Reads the text left to right, each step consuming what it accepts.
 class Reader {
@@ -183,11 +186,21 @@ Reading Read(std::string_view text, bool exact) {
     return {numerator.value, exact ? ExactDecimal(number.numerator, numerator.value) : Rational(),
             std::nullopt};
   }
-  const DecimalReading denominator = DecimalValue(*number.denominator);
-  if (denominator.problem) return Refused(*denominator.problem);
-  if (denominator.value == 0) return Refused(kZeroDenominator);
+  const Decimal& under = *number.denominator;
+  const DecimalReading denominator = DecimalValue(under);
+  const bool beyond = denominator.problem == kTooLarge;
+  if (denominator.problem && !beyond) return Refused(*denominator.problem);
+  // A denominator beyond the range makes a small quotient: zero where it lies below half the
+  // least subnormal for any numerator's digits (1/1e400, as 1e-400 is zero), else its exact
+  // value, whose exponents are then bounded.
+  if (beyond && (numerator.value == 0 ||
+                 under.leading_exponent - number.numerator.leading_exponent > kQuotientUnderflow)) {
+    return {number.numerator.negative ? -0.0 : 0.0, Rational(), std::nullopt};
+  }
+  if (!beyond && denominator.value == 0) return Refused(kZeroDenominator);
   const Rational quotient = ExactDecimal(number.numerator, numerator.value) /
-                            ExactDecimal(*number.denominator, denominator.value);
+                            (beyond ? Rational::FromDecimal(false, under.digits, under.exponent)
+                                    : ExactDecimal(under, denominator.value));
   // Rounded once from the exact quotient, as a decimal is rounded from its digits.
   Reading reading = {quotient.NearestDouble(), Rational(), std::nullopt};
   if (std::isinf(reading.value)) return Refused(kTooLarge);

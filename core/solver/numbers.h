@@ -18,8 +18,9 @@ namespace solver {
 // decimal, "/" and a decimal without a sign ("3/4", "-1,5/2"), rounded once from its exact value;
 // optional blanks (space, tab, no-break space) may stand around each part. Anything else, the
 // empty text and a zero denominator included, is a conversion failure at `entry`; a value (or a
-// part of a fraction) beyond the double range is an overflow failure at `entry`; one below it
-// becomes subnormal or zero. Without an entry the text is read outside a solve.
+// fraction's numerator) beyond the double range is an overflow failure at `entry`; one below it
+// becomes subnormal or zero, as does a fraction over a denominator beyond the range ("1/1e400").
+// Without an entry the text is read outside a solve.
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry = std::nullopt);
 
 // Why a text is no number, as TextToNumber would fail on it: a conversion (with its fault) or an

@@ -70,11 +70,10 @@ inline constexpr std::string_view kWorksheetFileLabel = "Файл:";
 inline constexpr std::string_view kWorksheetBrowse = "Избери…";
 inline constexpr std::string_view kWorksheetDefaultTitle =
     "Системи линейни уравнения — правило на Крамер";
-inline constexpr std::string_view kWorksheetDefaultFile = "работен лист.pdf";
 inline constexpr std::string_view kWorksheetMessageTitle = "РАБОТЕН ЛИСТ:";
 // The sheet's number, then the file quoted.
 inline constexpr std::string_view kWorksheetSaved = "Работният лист № {} е записан в {}.";
 // Why the sheet was not written: see WorksheetProblemText; what the sheet prints: see
-// worksheet_texts.h.
+// core/classroom/sheet_texts.h.
 
 }  // namespace solver::messages

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/classroom/sheet_texts.h"
 #include "core/classroom/worksheet.h"
+#include "core/picture/system_picture.h"
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
@@ -12,9 +14,12 @@
 #include "core/text/read/system_reader.h"
 #include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"
-#include "core/text/working/working_text.h"
+#include "core/text/working/method_wording.h"
+#include "core/text/working/method_working.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/system_writer.h"
+#include "core/window/working_view.h"
+#include "core/window/worksheet_choices.h"
 
 namespace solver {
 
@@ -26,9 +31,7 @@ WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
       window_(window),
       seeds_(seed),
       exercises_(seeds_()) {
-  worksheet_.count = kDefaultWorksheetSystems;
-  worksheet_.title = messages::kWorksheetDefaultTitle;
-  worksheet_.path = messages::kWorksheetDefaultFile;
+  worksheet_ = FirstWorksheetChoice();
 }
 
 void WindowActions::EditCoefficient(int row, int column) {
@@ -126,21 +129,42 @@ void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  const std::string text =
-      last ? WorkingText(last->store, &last->trace, last->exact ? &*last->exact : nullptr)
-           : WorkingText(window_.store(), nullptr, nullptr);
-  documents_.ShowText(messages::kWorkingTitle, text,
-                      {{messages::kPdfButton, [this, &text] { SaveWorkingPdf(text); }}});
+  const auto working = [this, &last](WorkingMethod method) {
+    return last ? MethodWorkingText(method, last->store, &last->trace,
+                                    last->exact ? &*last->exact : nullptr)
+                : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+  };
+  WorkingView view(working_method_, working);
+  DocumentServices::TextPages pages;
+  pages.list_label = method_wording::kMethodListLabel;
+  for (WorkingMethod method : kWorkingMethods) pages.choices.push_back(MethodCaption(method));
+  pages.chosen = static_cast<std::size_t>(working_method_);
+  // The method chosen is kept for the next time the window opens, until the program ends.
+  pages.choose = [this, &view](std::size_t choice) {
+    const std::string sentence = view.Choose(kWorkingMethods.at(choice));
+    working_method_ = view.method();
+    return sentence;
+  };
+  pages.next_caption = method_wording::kNextStepButton;
+  pages.next = [&view] { return view.NextStep(); };
+  pages.all_caption = method_wording::kShowAllButton;
+  pages.all = [&view] { return view.ShowAll(); };
+  pages.text = [&view] { return view.Text(); };
+  const CoefficientStore& entries = last ? last->store : window_.store();
+  const auto save = [this, &view, &entries] { SaveWorkingPdf(view.WholeText(), entries); };
+  documents_.ShowTextPages(messages::kWorkingTitle, pages, {{messages::kPdfButton, save}});
 }
 
 // The PDF goes where the file dialog says; it is the working's, not the system's file, so the
 // next save of the system is not pointed at it.
-void WindowActions::SaveWorkingPdf(const std::string& text) {
+void WindowActions::SaveWorkingPdf(const std::string& text, const CoefficientStore& entries) {
   const std::optional<std::string> path = desktop_.ChooseFileToSave(
       messages::kPdfDialogTitle, {messages::kPdfFilesFilter, messages::kAllFilesFilter},
       messages::kSuggestedPdfFile);
   if (!path) return;
-  const FileProblem problem = documents_.WritePdf(*path, messages::kWorkingTitle, text);
+  // The picture of the system the working speaks of, after it.
+  const FileProblem problem = documents_.WriteWorkingPdf(*path, messages::kWorkingTitle, text,
+                                                         picture::PictureOrWhyNot(entries));
   if (problem != FileProblem::kNone) {
     services_.ShowMessage(SaveProblemText(*path, problem), messages::kSaveTitle);
   }
@@ -148,44 +172,56 @@ void WindowActions::SaveWorkingPdf(const std::string& text) {
 
 void WindowActions::NewExercise() {
   const int n = window_.layout().n;
-  const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, exercise_kind_));
+  ExerciseKind kind = exercise_kind_;
+  if (mixed_exercises_) {
+    // Of ten, as a mixed sheet of ten has them: one with no solution, one with infinitely many,
+    // two with fractions, six whole.
+    const int draw = exercises_.Draw(1, 10);
+    kind = draw == 1   ? ExerciseKind::kNone
+           : draw == 2 ? ExerciseKind::kInfinite
+           : draw <= 4 ? ExerciseKind::kFractions
+                       : ExerciseKind::kIntegers;
+  }
+  const std::vector<std::string> texts = EntryTextsOf(exercises_.Next(n, kind, exercise_level_));
   window_.ReplaceEntries(CoefficientStore::FromTexts(n, EntryTexts(texts.begin(), texts.end())),
                          std::string(messages::kNewExerciseChange), spoken::kNewExercise);
 }
 
 void WindowActions::ChooseExerciseKind(ExerciseKind kind) {
   exercise_kind_ = kind;
+  mixed_exercises_ = false;
+  NewExercise();
+}
+
+void WindowActions::ChooseMixedExercises() {
+  mixed_exercises_ = true;
+  NewExercise();
+}
+
+void WindowActions::ChooseExerciseLevel(ExerciseLevel level) {
+  exercise_level_ = level;
   NewExercise();
 }
 
 void WindowActions::MakeWorksheet() {
-  WorksheetQuestion question{.title = std::string(messages::kWorksheetTitle),
-                             .count_label = std::string(messages::kWorksheetCountLabel),
-                             .max_count = kMaxWorksheetSystems,
-                             .kind_label = std::string(messages::kWorksheetKindLabel),
-                             .kinds = {},
-                             .heading_label = std::string(messages::kWorksheetHeadingLabel),
-                             .file_label = std::string(messages::kWorksheetFileLabel),
-                             .browse = std::string(messages::kWorksheetBrowse),
-                             .file_filters = {std::string(messages::kPdfFilesFilter),
-                                              std::string(messages::kAllFilesFilter)},
-                             .choice = worksheet_};
-  for (ExerciseKind kind : kExerciseKinds) question.kinds.push_back(KindCaption(kind));
-  const std::optional<WorksheetChoice> choice = documents_.AskForWorksheet(question);
+  // A new sheet's number, short enough to say in class.
+  const auto new_number = static_cast<std::uint32_t>(
+      ExerciseGenerator(seeds_()).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
+  const std::optional<WorksheetChoice> choice =
+      documents_.AskForWorksheet(WorksheetQuestionFor(worksheet_, new_number));
   if (!choice) return;
   worksheet_ = *choice;
-  const WorksheetRequest request{.n = window_.layout().n,
-                                 .count = choice->count,
-                                 .kind = kExerciseKinds.at(choice->kind),
-                                 .seed = static_cast<std::uint32_t>(seeds_()),
-                                 .title = choice->title};
-  const FileProblem problem = documents_.WriteWorksheet(Worksheet(request), choice->path);
+  const WorksheetRequest request = WorksheetRequestFor(*choice, window_.layout().n, new_number);
+  const FileProblem problem = documents_.WriteWorksheet(WorksheetVersions(request), choice->path);
   // The whole path: a quotation cut short would not say where the sheet went.
-  services_.ShowMessage(problem != FileProblem::kNone
-                            ? WorksheetProblemText(choice->path, problem)
-                            : Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)),
-                                   QuotedPath(choice->path)),
-                        messages::kWorksheetMessageTitle);
+  if (problem != FileProblem::kNone) {
+    services_.ShowMessage(WorksheetProblemText(choice->path, problem),
+                          messages::kWorksheetMessageTitle);
+    return;
+  }
+  documents_.ShowWrittenFile(
+      Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), QuotedPath(choice->path)),
+      messages::kWorksheetMessageTitle, sheet_texts::kOpenFile, choice->path);
 }
 
 }  // namespace solver

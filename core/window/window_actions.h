@@ -7,6 +7,8 @@
 
 #include "core/classroom/exercise_generator.h"
 #include "core/classroom/exercise_kind.h"
+#include "core/classroom/exercise_level.h"
+#include "core/text/working/method_working.h"
 #include "core/window/desktop_services.h"
 #include "core/window/document_services.h"
 #include "core/window/solver_window.h"
@@ -44,8 +46,10 @@ class WindowActions {
   // write says so, and a file that was there keeps its old text. The dialog suggests the file last
   // opened or saved.
   void SaveSystem();
-  // How the last solve went, in a window that can save it as a PDF.
+  // How the last solve went, in a window that can save it as a PDF: by the method chosen at its
+  // top (kept until the program ends), whole or a step at a time.
   void ShowWorking();
+  WorkingMethod working_method() const { return working_method_; }
   // The entries as before the last change, or after the change last undone.
   void Undo();
   void Redo();
@@ -61,6 +65,13 @@ class WindowActions {
   // Chooses the kind of the exercises from now on, and makes a new one of it.
   void ChooseExerciseKind(ExerciseKind kind);
   ExerciseKind exercise_kind() const { return exercise_kind_; }
+  // Every kind from now on, each exercise's drawn in the shares of a mixed sheet (MixedCounts);
+  // a new one made. Choosing a kind ends it.
+  void ChooseMixedExercises();
+  bool mixed_exercises() const { return mixed_exercises_; }
+  // How hard the exercises are from now on (medium until another is chosen); a new one made.
+  void ChooseExerciseLevel(ExerciseLevel level);
+  ExerciseLevel exercise_level() const { return exercise_level_; }
   // Asks for a worksheet (how many systems, of which kind, its title and its file), writes it as a
   // PDF with its answer key, and says where it went or why it could not. The dialog opens on the
   // last answer; each sheet has a seed of its own, in its footer.
@@ -68,7 +79,7 @@ class WindowActions {
 
  private:
   std::string CopiedText() const;
-  void SaveWorkingPdf(const std::string& text);
+  void SaveWorkingPdf(const std::string& text, const CoefficientStore& entries);
 
   WindowServices& services_;
   DesktopServices& desktop_;
@@ -79,7 +90,10 @@ class WindowActions {
   std::mt19937 seeds_;
   ExerciseGenerator exercises_;
   ExerciseKind exercise_kind_ = ExerciseKind::kIntegers;
+  bool mixed_exercises_ = false;
+  ExerciseLevel exercise_level_ = kDefaultExerciseLevel;
   WorksheetChoice worksheet_;
+  WorkingMethod working_method_ = WorkingMethod::kCramer;
 };
 
 }  // namespace solver

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -160,6 +161,31 @@ TEST(CommandLineTest, WorksheetTakesItsCountAndOptions) {
   EXPECT_FALSE(fresh.seed_given);
   EXPECT_EQ(fresh.worksheet.kind, ExerciseKind::kIntegers);
 
+  // The level, the kinds and their counts, the versions, the key's file, the method, the layout.
+  const CommandLine sheet =
+      Read({"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions=2", "--key",
+            "ответи.pdf", "--method", "gauss", "--layout", "compact", "--output", "a.pdf"});
+  ASSERT_EQ(sheet.action, CommandLine::Action::kWorksheet) << sheet.text;
+  EXPECT_TRUE(sheet.worksheet.mixed);
+  EXPECT_EQ(sheet.worksheet.mix, std::nullopt);
+  EXPECT_EQ(sheet.worksheet.level, ExerciseLevel::kEasy);
+  EXPECT_EQ(sheet.worksheet.versions, 2);
+  EXPECT_EQ(sheet.key, "ответи.pdf");
+  EXPECT_EQ(sheet.worksheet.method, WorksheetMethod::kGauss);
+  EXPECT_EQ(sheet.worksheet.layout, WorksheetLayout::kCompact);
+  EXPECT_EQ(fresh.worksheet.level, ExerciseLevel::kMedium);
+  EXPECT_EQ(fresh.worksheet.versions, 1);
+  EXPECT_EQ(fresh.worksheet.method, WorksheetMethod::kCramer);
+  EXPECT_EQ(fresh.worksheet.layout, WorksheetLayout::kNormal);
+  EXPECT_FALSE(fresh.worksheet.mixed);
+  EXPECT_EQ(fresh.key, "");
+  // --mix alone makes the sheet mixed.
+  const CommandLine mix = Read({"--worksheet", "10", "--mix",
+                                "integers=6,fractions=2,none=1,infinite=1", "--output", "a.pdf"});
+  ASSERT_EQ(mix.action, CommandLine::Action::kWorksheet) << mix.text;
+  EXPECT_TRUE(mix.worksheet.mixed);
+  EXPECT_EQ(mix.worksheet.mix, (KindCounts{6, 2, 1, 1}));
+
   // The count as its options are given, "--worksheet=COUNT".
   const CommandLine equals = Read({"--worksheet=5", "--output=a.pdf"});
   EXPECT_EQ(equals.action, CommandLine::Action::kWorksheet) << equals.text;
@@ -175,12 +201,39 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet"}, "trisolve: --worksheet иска брой системи, от 1 до 100; вижте"},
       {{"--worksheet", "--output", "a.pdf"}, "--worksheet иска брой системи, от 1 до 100"},
       {{"--worksheet", "0", "--output", "a.pdf"},
-       "броят системи е цяло число от 1 до 100, а е даден „0“"},
+       "броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“"},
       {{"--worksheet", "101", "--output", "a.pdf"}, "а е даден „101“"},
       {{"--worksheet", "+5", "--output", "a.pdf"}, "а е даден „+5“"},
       {{"--worksheet", "2,5", "--output", "a.pdf"}, "а е даден „2,5“"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", "a.pdf"},
-       "непознат вид задачи „decimals“: видовете са integers, fractions, none и infinite"},
+       "непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, infinite "
+       "и mixed"},
+      {{"--worksheet", "5", "--level", "tricky", "--output", "a.pdf"},
+       "непозната трудност (--level) „tricky“: трудностите са easy, medium и hard"},
+      {{"--worksheet", "5", "--versions", "5", "--output", "a.pdf"},
+       "броят варианти (--versions) е цяло число от 1 до 4, а е даден „5“"},
+      {{"--worksheet", "5", "--versions=0", "--output", "a.pdf"}, "а е даден „0“"},
+      {{"--worksheet", "5", "--method", "guess", "--output", "a.pdf"},
+       "непознат метод (--method) „guess“: методите са cramer, substitution, elimination и gauss"},
+      {{"--worksheet", "5", "--layout", "wide", "--output", "a.pdf"},
+       "непознато оформление (--layout) „wide“: оформленията са normal и compact"},
+      {{"--worksheet", "10", "--kind", "mixed", "--mix", "integers=6,fractions=2,none=1",
+        "--output", "a.pdf"},
+       "броевете в --mix „integers=6,fractions=2,none=1“ са общо 9, а листът е от 10 системи: "
+       "сборът трябва да е 10"},
+      {{"--worksheet", "10", "--mix", "integers=9,decimals=1", "--output", "a.pdf"},
+       "непознат вид задачи в --mix „decimals=1“: видовете са integers, fractions, none и "
+       "infinite"},
+      {{"--worksheet", "10", "--mix", "none=5,none=5", "--output", "a.pdf"},
+       "в --mix „none=5,none=5“ един вид е даден два пъти"},
+      {{"--worksheet", "10", "--mix", "integers:10", "--output", "a.pdf"},
+       "--mix иска видове с броя им, като „integers=6,fractions=2,none=1,infinite=1“, а е дадено "
+       "„integers:10“: видовете са integers, fractions, none и infinite, всеки най-много веднъж"},
+      {{"--worksheet", "10", "--kind", "none", "--mix", "none=10", "--output", "a.pdf"},
+       "--mix дава броевете на --kind mixed, а е дадено --kind „none“"},
+      {{"--worksheet", "5", "--key=", "--output", "a.pdf"}, "опцията „--key“ иска име на файл"},
+      {{"--worksheet", "5", "--key", "a.pdf", "--output", "a.pdf"},
+       "--key и --output са един и същ файл „a.pdf“"},
       {{"--worksheet", "5", "--seed", "-1", "--output", "a.pdf"},
        "номерът на листа (--seed) е цяло число от 0 до 4294967295, а е даден „-1“"},
       {{"--worksheet", "5", "--seed", "4294967296", "--output", "a.pdf"}, "„4294967296“"},
@@ -188,11 +241,16 @@ TEST(CommandLineTest, WorksheetUsageErrors) {
       {{"--worksheet", "5", "--output"}, "опцията „--output“ иска стойност"},
       {{"--worksheet", "5", "--output="}, "опцията „--output“ иска име на файл"},
       {{"--worksheet", "5", "--output", "a.pdf", "--pages", "2"}, "непозната опция „--pages“"},
+      // Which of two files was meant is not guessed.
+      {{"--worksheet", "5", "--output", "a.pdf", "--output=b.pdf"},
+       "опцията „--output“ е дадена повече от веднъж"},
+      {{"--worksheet", "5", "--seed", "1", "--output", "a.pdf", "--seed", "1"},
+       "опцията „--seed“ е дадена повече от веднъж"},
       {{"--worksheet", "5", "extra", "--output", "a.pdf"}, "неочакван аргумент „extra“"},
       // What the user typed is quoted as any argument is: a control character as its picture.
       {{"--worksheet", "5\x1B[31m", "--output", "a.pdf"}, "а е даден „5\u241B[31m“"},
       {{"--worksheet", "5", "--kind", "\x1B[2J", "--output", "a.pdf"},
-       "непознат вид задачи „\u241B[2J“: видовете са"},
+       "непознат вид задачи (--kind) „\u241B[2J“: видовете са"},
       {{"--worksheet", "5", "--seed=7\x1B", "--output", "a.pdf"}, "а е даден „7\u241B“"},
       {{"--worksheet", "5", "--output", "a.pdf",
         "--pag\x1B"
@@ -341,6 +399,24 @@ TEST(ProgramTest, FailsAndSaysSoWhenItsOutputCannotBeWritten) {
   }
 }
 
+// A folder on the way that may not be searched is said to be so, not that there is no file. Root,
+// whom no right stops, runs the program as nobody.
+TEST(ProgramTest, SolveSaysAFolderOnTheWayIsClosed) {
+  const std::string folder = ::testing::TempDir() + "/closed_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder + "/задачи");
+  std::ofstream(folder + "/задачи/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  ASSERT_EQ(chmod((folder + "/задачи").c_str(), 0), 0);
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const ProcessResult run =
+      RunProgram(SOLVER_BISOLVE, {"--solve", folder + "/задачи/две.txt"}, "", as);
+  chmod((folder + "/задачи").c_str(), 0700);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "Файлът „две.txt“ не може да се отвори: нямате право да влизате в някоя от папките по "
+            "пътя до него.\n");
+}
+
 // A standard input that cannot be read is no empty system: it says so.
 TEST(ProgramTest, SolveSaysWhenStandardInputCannotBeRead) {
   for (const std::string& input_from : {::testing::TempDir(), kClosed}) {
@@ -458,6 +534,18 @@ TEST(ProgramTest, SolveReadsAFile) {
       "2\0x\0=\0"
       "8\0",
       10);
+  // A name in CP1251 ("задача.txt"), as an old archive gives it.
+  const std::string cp1251 = folder + "/\xE7\xE0\xE4\xE0\xF7\xE0.txt";
+  std::ofstream(cp1251) << "2x + 3y = 8\nx - y = -1\n";
+  const std::string loop = folder + "/кръг.txt";
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink("кръг.txt", loop);
+  // A pipe that a shell's "<(...)" gives, its writer waiting for the program to read.
+  const std::string pipe = folder + "/канал";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::system(
+      ("timeout 20 sh -c 'printf \"2x + 3y = 8\\nx - y = -1\\n\" >" + Quote(pipe) + "' &").c_str());
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -500,6 +588,14 @@ TEST(ProgramTest, SolveReadsAFile) {
        "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
        "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не "
        "е решена.\n"},
+      {SOLVER_BISOLVE, {"--solve", cp1251}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE, {"--solve", pipe}, "", 0, "x = 1\ny = 2\n", ""},
+      {SOLVER_BISOLVE,
+       {"--solve", loop},
+       "",
+       1,
+       "",
+       "Файлът „кръг.txt“ не може да се отвори: символните връзки по пътя до него водят в кръг.\n"},
       // A file saved in UTF-16 (by a Windows editor) is said to be no UTF-8, and how to mend it.
       {SOLVER_BISOLVE,
        {"--solve", folder + "/utf16.txt"},
@@ -624,10 +720,11 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   EXPECT_EQ(run.err, "");
   const std::string text = PdfText(base + "1.pdf");
   // The first and the last of the 20 systems of sheet 7, and their keys, worked out by hand.
-  for (const char* line : {"1. −x − 2y − 6z = −48", " 7y + z = 54", " −2x − 9y + 5z = −46",
-                           "20. x − 4y − 2z = −1", " 2x − 9y + 5z = 16", " 4x + 9y − 5z = 2",
-                           "1. D = −124; Dx = −496; Dy = −868; Dz = −620", " x = 4; y = 7; z = 5",
-                           "20. D = −228; Dx = −684; Dy = 0; Dz = −456", " x = 3; y = 0; z = 2"}) {
+  for (const char* line :
+       {"1. 8y − 6z = 2", " 6x + 3y − z = −45", " 8x + y + 2z = −64", "20. 2x + 6y + z = 37",
+        " x + 6y + 5z = 11", " −3x − 4y − 3z = −5", "1. D = −52; Dx = 364; Dy = 104; Dz = 156",
+        " x = −7; y = −2; z = −3", "20. D = −54; Dx = 108; Dy = −432; Dz = 378",
+        " x = −2; y = 8; z = −7"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_NE(text.find("лист № 7"), std::string::npos) << text;
@@ -648,7 +745,8 @@ TEST(ProgramTest, WritesAWorksheetWithoutADisplay) {
   ASSERT_NE(number, std::string::npos) << fresh_text;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(fresh_text[number + sizeof("лист № ") - 1])))
       << fresh_text;
-  EXPECT_NE(fresh_text.find("Системата няма решение!"), std::string::npos) << fresh_text;
+  EXPECT_NE(fresh_text.find("Няма решение: уравнения 1 и 2 си противоречат."), std::string::npos)
+      << fresh_text;
   // Each file names the program that made it.
   EXPECT_TRUE(testing::PdfInfo(QString::fromStdString(base + "1.pdf"))
                   .contains(QRegularExpression("Creator:\\s+trisolve\\n")));
@@ -682,6 +780,20 @@ TEST(ProgramTest, SaysOnceWhereThePdfFacesAreMissing) {
   }
 }
 
+// With no face of Cyrillic letters installed every letter of a sheet would be an empty box: none is
+// written, the program says which fonts to install, and exits 1.
+TEST(ProgramTest, WithNoFontAtAllNoWorksheetIsWritten) {
+  const std::string path = ::testing::TempDir() + "/без шрифт_" + std::to_string(getpid()) + ".pdf";
+  const ProcessResult run = RunProgram(SOLVER_TRISOLVE, {"--worksheet", "4", "--output", path}, "",
+                                       "FONTCONFIG_FILE=" SOLVER_TEST_FONTS "/no-fonts.conf");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "Работният лист не може да се запише в „" + path +
+                         "“: на компютъра не е инсталиран нито един шрифт с кирилица, а без него "
+                         "буквите излизат като празни квадратчета; инсталирайте "
+                         "fonts-dejavu-core.\n");
+  EXPECT_FALSE(std::ifstream(path).good());
+}
+
 // A usage error says so in one line and exits 2, writing nothing; a file that cannot be written
 // says so in one line, as the window's box does: the whole path, and why; then exits 1.
 TEST(ProgramTest, WorksheetErrorsSayWhy) {
@@ -690,22 +802,43 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
       "/няма/Документи/Математика/Девети клас/Правило на Крамер/\x1B[31mлист.pdf";
   const std::string pipe = ::testing::TempDir() + "/тръба_" + std::to_string(getpid());
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // A folder anyone may write, with a read-only file; one where only a file's owner may replace it
+  // (as /tmp), with a file of another user's that anyone may write.
+  const std::string open_folder = ::testing::TempDir() + "/листове_" + std::to_string(getpid());
+  std::filesystem::create_directories(open_folder + "/лепкава");
+  ASSERT_EQ(chmod(open_folder.c_str(), 0777), 0);
+  ASSERT_EQ(chmod((open_folder + "/лепкава").c_str(), 01777), 0);
+  const std::string read_only = open_folder + "/само за четене.pdf";
+  std::ofstream(read_only) << "стар лист";
+  ASSERT_EQ(chmod(read_only.c_str(), 0444), 0);
+  const std::string others = open_folder + "/лепкава/чужд.pdf";
+  std::ofstream(others) << "стар лист";
+  ASSERT_EQ(chmod(others.c_str(), 0666), 0);
+  // Root, whom no right stops, writes as nobody, and the other user's file is root's; anyone
+  // else may own no other user's file.
+  const bool root = geteuid() == 0;
+  const std::string as_nobody = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const std::string dangling = open_folder + "/връзка.pdf";
+  std::filesystem::create_symlink(open_folder + "/няма/лист.pdf", dangling);
+  const std::string long_name = ::testing::TempDir() + "/" + std::string(300, 'a') + ".pdf";
   const struct {
     std::vector<std::string> arguments;
     int exit_code;
     std::string said;
+    std::string environment = "";
   } kCases[] = {
       {{"--worksheet", "0", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „0“; вижте trisolve --help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „0“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "101", "--output", path},
        2,
-       "trisolve: броят системи е цяло число от 1 до 100, а е даден „101“; вижте trisolve "
-       "--help\n"},
+       "trisolve: броят системи (--worksheet) е цяло число от 1 до 100, а е даден „101“; вижте "
+       "trisolve --help\n"},
       {{"--worksheet", "5", "--kind", "decimals", "--output", path},
        2,
-       "trisolve: непознат вид задачи „decimals“: видовете са integers, fractions, none и "
-       "infinite; вижте trisolve --help\n"},
+       "trisolve: непознат вид задачи (--kind) „decimals“: видовете са integers, fractions, none, "
+       "infinite и mixed; вижте trisolve --help\n"},
       {{"--worksheet", "5", "--output", "/няма/такава/папка/лист.pdf"},
        1,
        "Работният лист не може да се запише в „/няма/такава/папка/лист.pdf“: папката му не "
@@ -719,6 +852,25 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
        1,
        "Работният лист не може да се запише в „" + ::testing::TempDir() +
            "“: това име е на папка.\n"},
+      {{"--worksheet", "5", "--output", read_only},
+       1,
+       "Работният лист не може да се запише в „" + read_only + "“: файлът е само за четене.\n",
+       as_nobody},
+      {{"--worksheet", "5", "--output", root ? others : read_only},
+       1,
+       root ? "Работният лист не може да се запише в „" + others +
+                  "“: файлът е на друг потребител, а в тази папка само собственикът на файл може "
+                  "да го замени.\n"
+            : "Работният лист не може да се запише в „" + read_only +
+                  "“: файлът е само за четене.\n",
+       as_nobody},
+      // Written through, a link to a folder that is not there has no folder to write in.
+      {{"--worksheet", "5", "--output", dangling},
+       1,
+       "Работният лист не може да се запише в „" + dangling + "“: папката му не съществува.\n"},
+      {{"--worksheet", "5", "--output", long_name},
+       1,
+       "Работният лист не може да се запише в „" + long_name + "“: името му е твърде дълго.\n"},
       // The whole path, however long, its control characters shown and none sent.
       {{"--worksheet", "5", "--output", long_path},
        1,
@@ -727,16 +879,64 @@ TEST(ProgramTest, WorksheetErrorsSayWhy) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.said);
-    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments);
+    const ProcessResult run = RunProgram(SOLVER_TRISOLVE, c.arguments, "", c.environment);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.said);
   }
   EXPECT_FALSE(std::ifstream(path).good()) << "a usage error writes nothing";
+  EXPECT_EQ(Slurp(read_only), "стар лист");
+  EXPECT_EQ(Slurp(others), "стар лист");
+  std::filesystem::remove_all(open_folder);
   struct stat status = {};
   EXPECT_EQ(stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
   unlink(pipe.c_str());
+}
+
+// Versions and their keys in a file of their own: the sheet holds only the systems, under each
+// version's name; the keys file every version's key under the same. A key that cannot be written
+// exits 1 and leaves the sheet's old file as it was.
+TEST(ProgramTest, WritesVersionsAndTheirKeysApart) {
+  const std::string base = ::testing::TempDir() + "/варианти_" + std::to_string(getpid());
+  const std::string sheet = base + "-лист.pdf";
+  const std::string key = base + "-отговори.pdf";
+  const ProcessResult run = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--kind", "mixed", "--level", "easy", "--versions", "2",
+                       "--seed", "7", "--method", "substitution", "--key", key, "--output", sheet});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string sheet_text = PdfText(sheet);
+  const std::string key_text = PdfText(key);
+  for (const char* line : {"Вариант А", "Вариант Б", "Решете системите чрез заместване.",
+                           "лист № 7 · Вариант А", "лист № 7 · Вариант Б"}) {
+    EXPECT_NE(sheet_text.find(line), std::string::npos) << line << "\n" << sheet_text;
+  }
+  EXPECT_EQ(sheet_text.find("Отговори"), std::string::npos) << sheet_text;
+  EXPECT_LT(sheet_text.find("Вариант А"), sheet_text.find("Вариант Б"));
+  for (const char* line : {"Отговори · Вариант А", "Отговори · Вариант Б",
+                           "D = ", "Няма решение: уравнения 1 и 2 си противоречат.",
+                           "Безброй решения, за всяко число t: "}) {
+    EXPECT_NE(key_text.find(line), std::string::npos) << line << "\n" << key_text;
+  }
+  EXPECT_EQ(key_text.find("Решете"), std::string::npos) << key_text;
+
+  {
+    std::ofstream old(sheet, std::ios::trunc);
+    old << "старият лист";
+  }
+  const ProcessResult failed = RunProgram(
+      SOLVER_BISOLVE, {"--worksheet", "10", "--key", "/няма/отговори.pdf", "--output", sheet});
+  EXPECT_EQ(failed.exit_code, 1);
+  EXPECT_EQ(failed.err,
+            "Работният лист не може да се запише в „/няма/отговори.pdf“: папката му не "
+            "съществува.\n");
+  std::ifstream left(sheet);
+  std::stringstream kept;
+  kept << left.rdbuf();
+  EXPECT_EQ(kept.str(), "старият лист");
+  std::remove(sheet.c_str());
+  std::remove(key.c_str());
 }
 
 // The count of the arguments alone tells the forms apart, for either program.

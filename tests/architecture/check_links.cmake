@@ -8,9 +8,10 @@ set(expected
   "core_exact|PkgConfig::GMPXX"
   "core_solver|core_exact"
   "core_text|core_solver"
+  "core_picture|core_text"
   "core_classroom|core_text"
   "core_window_services|core_solver"
-  "core_window|core_window_services|core_text|core_classroom"
+  "core_window|core_window_services|core_text|core_classroom|core_picture"
   "solver_form|")
 set(failures "")
 foreach(rule IN LISTS expected)
@@ -30,14 +31,14 @@ foreach(target trisolve_form bisolve_form solver_runtime)
   endif()
 endforeach()
 # The runtime links of the core only what holds the headers it may include: the service
-# interfaces with the failure handler, and the failure report's wording; not the window's
-# behaviour.
+# interfaces with the failure handler, the failure report's wording, and the picture's geometry,
+# which it draws; not the window's behaviour.
 if(DEFINED solver_runtime_LINKS)
   set(core_links "${solver_runtime_LINKS}")
   list(FILTER core_links INCLUDE REGEX "^core_")
-  if(NOT core_links STREQUAL "core_window_services;core_text")
+  if(NOT core_links STREQUAL "core_window_services;core_text;core_picture")
     string(APPEND failures
-           "solver_runtime links \"${core_links}\" of the core, expected \"core_window_services;core_text\"\n")
+           "solver_runtime links \"${core_links}\" of the core, expected \"core_window_services;core_text;core_picture\"\n")
   endif()
 endif()
 if(CORE_LINK_LINE)

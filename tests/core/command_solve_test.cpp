@@ -56,6 +56,24 @@ TEST(CommandSolveTest, AnswersComputedOrExactly) {
        "Системата няма решение!\n",
        "Внимание: точно погледнато, системата има безброй решения; показаният отговор идва от "
        "пресмятане със закръглени числа.\n"},
+      // x is 3,5 to 1e-5 of its value: rounded away in its last digits, and said so.
+      {"computed answers beyond their last digits with a warning",
+       2,
+       {"0,1", "9,3", "62,66", "9", "837,000001", "5639,4000067"},
+       SolveMode::kComputed,
+       0,
+       "x = 3,4999535\ny = 6,7000003\n",
+       "Внимание: точният отговор е x = 7/2, y = 67/10; показаният отговор идва от пресмятане "
+       "със закръглени числа.\n"},
+      // Exactly 1000000/3: a large answer whose single is the nearest differs from it by far more
+      // than 1e-5, but not beyond its last digits.
+      {"computed large answer in its last digits without a warning",
+       2,
+       {"3", "0", "1000000", "0", "1", "0"},
+       SolveMode::kComputed,
+       0,
+       "x = 333333,34\ny = 0\n",
+       ""},
       {"exact where the rounded solve overflows",
        2,
        {"1E-15", "1E15", "0", "0", "1E-15", "-1E15"},

@@ -129,31 +129,147 @@ TEST_P(ExerciseKindTest, EverySystemHasTheKindAskedForWithinItsRanges) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExerciseKindTest, ::testing::ValuesIn(EveryKind()), KindCaseName);
 
-// The first system of seed 7 of each kind, as the generator gives it now: a change of the
-// generator, or of the way its numbers are brought to a range, changes every sheet made before,
-// and shows here.
+struct LevelCase {
+  int n;
+  ExerciseKind kind;
+  ExerciseLevel level;
+  // What the level promises, written out here rather than read from BoundsOf.
+  long coefficients;
+  long answers;
+  long singular_constants;
+  long d_cap;      // 0: none
+  long other_cap;  // 0: none
+  bool for_hand;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+  *out << LevelName(c.level) << " " << KindName(c.kind) << " " << c.n;
+}
+
+std::vector<LevelCase> EveryLevel() {
+  std::vector<LevelCase> cases;
+  for (int n : {2, 3}) {
+    for (ExerciseKind kind : kExerciseKinds) {
+      cases.push_back({n, kind, ExerciseLevel::kEasy, 5, 5, 30, 30, 100, true});
+      cases.push_back({n, kind, ExerciseLevel::kMedium, 9, 9, 99, 100, 500, true});
+      cases.push_back({n, kind, ExerciseLevel::kHard, 9, 9, 99, 0, 0, false});
+    }
+  }
+  return cases;
+}
+
+class ExerciseLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+// Over many seeds, each system of a level within its caps, by the exact determinants: the
+// coefficients, |D| and |Dx|, |Dy|, |Dz|, the answers, a singular system's constants; at the
+// easy and the medium level every equation in two unknowns at least and some constant term not
+// zero, so that no answer is 0 for every unknown. The kind as asked, at every level.
+TEST_P(ExerciseLevelTest, EverySystemKeepsToItsLevel) {
+  const LevelCase& c = GetParam();
+  for (std::uint32_t seed = 0; seed < 60; ++seed) {
+    ExerciseGenerator generator({seed, 1});
+    for (int draw = 0; draw < 5; ++draw) {
+      const ExactSystem system = generator.Next(c.n, c.kind, c.level);
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", system " + std::to_string(draw + 1));
+      const ExactAnswer answer = SolveExactly(system);
+      const bool singular = c.kind == ExerciseKind::kNone || c.kind == ExerciseKind::kInfinite;
+      bool constants_zero = true;
+      for (int i = 1; i <= c.n; ++i) {
+        int unknowns = 0;
+        for (int j = 1; j <= c.n; ++j) {
+          EXPECT_TRUE(WithinBound(system.At(i, j), c.coefficients))
+              << FractionText(system.At(i, j));
+          unknowns += system.At(i, j).IsZero() ? 0 : 1;
+        }
+        const Rational& constant = system.At(i, c.n + 1);
+        EXPECT_TRUE(WithinBound(constant, singular ? c.singular_constants : 99))
+            << FractionText(constant);
+        constants_zero = constants_zero && constant.IsZero();
+        if (c.for_hand) {
+          EXPECT_GE(unknowns, 2) << "equation " << i;
+        }
+      }
+      if (c.for_hand) {
+        EXPECT_FALSE(constants_zero);
+      }
+      const Rational d = Determinant(system);
+      if (c.d_cap != 0) {
+        EXPECT_TRUE(WithinBound(d, c.d_cap)) << "D = " << FractionText(d);
+      }
+      for (int column = 1; column <= c.n; ++column) {
+        const Rational dk = Determinant(system, column);
+        if (c.other_cap != 0) {
+          EXPECT_TRUE(WithinBound(dk, c.other_cap)) << FractionText(dk);
+        }
+      }
+      switch (c.kind) {
+        case ExerciseKind::kNone:
+          EXPECT_EQ(answer.verdict, Verdict::kInconsistent);
+          break;
+        case ExerciseKind::kInfinite:
+          EXPECT_EQ(answer.verdict, Verdict::kInfinite);
+          break;
+        case ExerciseKind::kIntegers:
+        case ExerciseKind::kFractions:
+          ASSERT_EQ(answer.verdict, Verdict::kUnique);
+          bool some_fraction = false;
+          for (const Rational& value : answer.unknowns) {
+            EXPECT_TRUE(WithinBound(value, c.answers)) << FractionText(value);
+            some_fraction = some_fraction || !value.IsInteger();
+          }
+          EXPECT_EQ(some_fraction, c.kind == ExerciseKind::kFractions);
+          break;
+      }
+    }
+  }
+}
+
+std::string LevelCaseName(const ::testing::TestParamInfo<LevelCase>& info) {
+  return std::string(LevelName(info.param.level)) + std::string(KindName(info.param.kind)) +
+         std::to_string(info.param.n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ExerciseLevelTest, ::testing::ValuesIn(EveryLevel()),
+                         LevelCaseName);
+
+// The first system of a seed, as the generator gives it now: a change of the generator, or of
+// the way its numbers are brought to a range, changes every sheet made before, and shows here.
 TEST(ExerciseGeneratorTest, AFixedSeedGivesAFixedFirstSystem) {
   const struct {
+    std::uint32_t seed;
     int n;
     ExerciseKind kind;
     std::vector<std::string> entries;
   } kCases[] = {
-      {3,
+      {7,
+       3,
        ExerciseKind::kIntegers,
        {"-1", "-2", "-6", "-48", "0", "7", "1", "54", "-2", "-9", "5", "-46"}},
-      {3,
+      {7,
+       3,
        ExerciseKind::kFractions,
        {"9", "0", "-9", "-13", "8", "5", "-1", "-25", "-2", "-9", "0", "0"}},
-      {3, ExerciseKind::kNone, {"7", "5", "-2", "58", "0", "4", "-6", "14", "7", "3", "1", "55"}},
-      {3,
+      {7,
+       3,
+       ExerciseKind::kNone,
+       {"7", "5", "-2", "58", "0", "4", "-6", "14", "7", "3", "1", "55"}},
+      {7,
+       3,
        ExerciseKind::kInfinite,
        {"1", "-6", "-7", "37", "3", "0", "-6", "-6", "0", "6", "5", "-39"}},
-      {2, ExerciseKind::kIntegers, {"5", "-1", "13", "2", "6", "50"}},
-      {2, ExerciseKind::kInfinite, {"3", "9", "-72", "-3", "-9", "72"}},
+      {7, 2, ExerciseKind::kIntegers, {"5", "-1", "13", "2", "6", "50"}},
+      {7, 2, ExerciseKind::kInfinite, {"3", "9", "-72", "-3", "-9", "72"}},
+      // A draw of this seed comes at or beyond the last whole multiple of its range, and is drawn
+      // again.
+      {2180022,
+       3,
+       ExerciseKind::kFractions,
+       {"5", "-7", "-9", "89", "4", "-4", "-8", "76", "-2", "-9", "6", "-49"}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(KindName(c.kind)) + std::to_string(c.n));
-    ExerciseGenerator generator(7);
+    SCOPED_TRACE(std::string(KindName(c.kind)) + std::to_string(c.n) + " of seed " +
+                 std::to_string(c.seed));
+    ExerciseGenerator generator(c.seed);
     EXPECT_EQ(EntryTextsOf(generator.Next(c.n, c.kind)), c.entries);
   }
 }
@@ -171,6 +287,15 @@ TEST(ExerciseGeneratorTest, DrawsEveryNumberOfARangeAlike) {
   for (std::size_t k = 0; k < seen.size(); ++k) {
     EXPECT_GT(seen[k], 850) << static_cast<int>(k) - 9;
     EXPECT_LT(seen[k], 1150) << static_cast<int>(k) - 9;
+  }
+}
+
+// The levels' names on a command line, and nothing else.
+TEST(ExerciseLevelNameTest, LevelsAreNamedOnTheCommandLine) {
+  for (ExerciseLevel level : kExerciseLevels) EXPECT_EQ(LevelNamed(LevelName(level)), level);
+  EXPECT_EQ(LevelNames(), "easy, medium и hard");
+  for (const char* other : {"", "Easy", "medium ", "difficult"}) {
+    EXPECT_EQ(LevelNamed(other), std::nullopt) << other;
   }
 }
 

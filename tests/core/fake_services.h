@@ -116,6 +116,12 @@ class FakeServices : public WindowServices,
     }
   }
 
+  // Recorded as the window of text it opens as; a test that steps through it scripts its own.
+  void ShowTextPages(std::string_view title, const TextPages& pages,
+                     const std::vector<TextButton>& buttons) override {
+    ShowText(title, pages.text(), buttons);
+  }
+
   std::optional<std::string> ChooseFileToOpen(
       std::string_view title, const std::vector<std::string_view>& filters) override {
     return Chosen(title, filters, std::nullopt);
@@ -142,6 +148,18 @@ class FakeServices : public WindowServices,
     const auto keep = [&] { pdfs[std::string(path)] = {std::string(title), std::string(text)}; };
     return Written(path, keep);
   }
+  // The working's PDF is kept as WritePdf keeps one, its picture by what it says.
+  FileProblem WriteWorkingPdf(std::string_view path, std::string_view title, std::string_view text,
+                              const picture::SystemPicture& picture) override {
+    const auto keep = [&] {
+      pdfs[std::string(path)] = {std::string(title), std::string(text)};
+      pdf_pictures[std::string(path)] = picture.lines ? picture.lines->sentences
+                                        : picture.planes
+                                            ? picture.planes->sentences
+                                            : std::vector<std::string>{picture.not_drawn};
+    };
+    return Written(path, keep);
+  }
   std::optional<WorksheetChoice> AskForWorksheet(const WorksheetQuestion& question) override {
     worksheet_questions.push_back(question);
     if (worksheet_answers.empty()) {
@@ -153,9 +171,16 @@ class FakeServices : public WindowServices,
     return answer;
   }
   // Each sheet is kept as asked for, also where its file cannot be written.
-  FileProblem WriteWorksheet(const WorksheetContent& sheet, std::string_view path) override {
-    worksheets.push_back({sheet, std::string(path)});
+  FileProblem WriteWorksheet(const std::vector<WorksheetContent>& versions,
+                             std::string_view path) override {
+    worksheets.push_back({versions.front(), versions, std::string(path)});
     return Written(path, [] {});
+  }
+  // Said as a message is, the file it offers to open kept beside.
+  void ShowWrittenFile(std::string_view text, std::string_view title, std::string_view open,
+                       std::string_view path) override {
+    messages.push_back({std::string(title), std::string(text)});
+    written_files.push_back({std::string(open), std::string(path)});
   }
 
   // The caption a label shows now.
@@ -211,10 +236,17 @@ class FakeServices : public WindowServices,
   std::vector<WorksheetQuestion> worksheet_questions;
   // Each sheet asked to be written (write_problems says which cannot be).
   struct Sheet {
-    WorksheetContent sheet;
+    WorksheetContent sheet;  // the first version
+    std::vector<WorksheetContent> versions;
     std::string path;
   };
   std::vector<Sheet> worksheets;
+  // The box that says a file was written: its button that opens the file, and the file.
+  struct WrittenFile {
+    std::string open;
+    std::string path;
+  };
+  std::vector<WrittenFile> written_files;
   int unloads = 0;
 
   // The buttons of each window of text shown; the captions of those the script presses, in order.
@@ -233,6 +265,7 @@ class FakeServices : public WindowServices,
   // cannot be read or written, with why.
   std::map<std::string, std::string> files;
   std::map<std::string, Shown> pdfs;
+  std::map<std::string, std::vector<std::string>> pdf_pictures;
   std::map<std::string, FileProblem> read_problems;
   std::map<std::string, FileProblem> write_problems;
 

@@ -112,7 +112,8 @@ TEST(ReadNumberTest, GivesAsDataWhatTextToNumberThrows) {
       {"1/1e-400", kZeroDenominator, 0},
       {"1e309", kTooLarge, 0},
       {"1e309/2", kTooLarge, 0},
-      {"1/1e309", kTooLarge, 0},
+      // A denominator beyond the range makes a small quotient.
+      {"1/1e309", std::nullopt, 1e-309},
       {"1e300/1e-300", kTooLarge, 0},
   };
   for (const auto& c : kCases) {

@@ -57,6 +57,8 @@ TEST(ExactValueTest, IsTheTextAsTyped) {
       {"0,00e5", "0"},
       {"12345678901234567890", "12345678901234567890"},
       {"1/3e-2", "100/3"},
+      {"1/1e400", "0"},
+      {"1e308/1e309", "1/10"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -76,25 +78,41 @@ TEST(TextToNumberTest, ReadsFractionsCorrectlyRounded) {
     const char* text;
     std::uint64_t bits;
   } kCases[] = {
-      {"1/3", 0x3fd5555555555555},           {"2/3", 0x3fe5555555555555},
-      {"-1/2", 0xbfe0000000000000},          {"1,5/4", 0x3fd8000000000000},
-      {"1/10", 0x3fb999999999999a},          {"1/7", 0x3fc2492492492492},
-      {"22/7", 0x4009249249249249},          {"5e-324/1", 0x0000000000000001},
+      {"1/3", 0x3fd5555555555555},
+      {"2/3", 0x3fe5555555555555},
+      {"-1/2", 0xbfe0000000000000},
+      {"1,5/4", 0x3fd8000000000000},
+      {"1/10", 0x3fb999999999999a},
+      {"1/7", 0x3fc2492492492492},
+      {"22/7", 0x4009249249249249},
+      {"5e-324/1", 0x0000000000000001},
       {"1e-308/3", 0x0002659cd2b34d9b},  // a subnormal, rounded once
       {"-1e-300/1e300", 0x8000000000000000},
+      // Not 0,1 / 0,3 in doubles, which rounds twice to 0x3fd5555555555556.
+      {"0,1/0,3", 0x3fd5555555555555},
+      // A denominator beyond the range is no overflow: the quotient is small, or zero.
+      {"1/1e400", 0x0000000000000000},
+      {"-1/1e400", 0x8000000000000000},
+      {"1e308/1e309", 0x3fb999999999999a},
+      {"1e-300/1e99999", 0x0000000000000000},
+      {"3e-10/2e310", 0x0000000000000bdc},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DoubleBits(TextToNumber(c.text)), c.bits);
   }
-  try {
-    TextToNumber("2/0", EntryPlace{1, 2});
-    ADD_FAILURE() << "a zero denominator read as a number";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.kind(), FailureKind::kConversion);
-    EXPECT_EQ(failure.text_fault(), TextFault::kZeroDenominator);
-    EXPECT_EQ(failure.PlaceName(), "a12");
-    EXPECT_EQ(failure.text(), "2/0");
+  // A denominator too small for double precision is zero, as it reads alone.
+  for (const char* over_zero : {"2/0", "1/1e-400"}) {
+    SCOPED_TRACE(over_zero);
+    try {
+      TextToNumber(over_zero, EntryPlace{1, 2});
+      ADD_FAILURE() << "a zero denominator read as a number";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::kConversion);
+      EXPECT_EQ(failure.text_fault(), TextFault::kZeroDenominator);
+      EXPECT_EQ(failure.PlaceName(), "a12");
+      EXPECT_EQ(failure.text(), over_zero);
+    }
   }
   for (const char* beyond : {"1e300/1e-300", "1e400/1e300"}) {
     try {

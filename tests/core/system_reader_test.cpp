@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace solver {
@@ -26,6 +28,19 @@ std::string Repeated(const std::string& piece, std::size_t times) {
   std::string text;
   for (std::size_t k = 0; k < times; ++k) text += piece;
   return text;
+}
+
+// The text in UTF-16 (`width` 2) or UTF-32 (4), each code unit in the byte order asked for.
+template <typename Text>
+std::string Wide(const Text& text, std::size_t width, bool big_endian) {
+  std::string bytes;
+  for (const auto unit : std::basic_string_view(text)) {
+    for (std::size_t k = 0; k < width; ++k) {
+      const std::size_t shift = 8 * (big_endian ? width - 1 - k : k);
+      bytes += static_cast<char>((static_cast<std::uint32_t>(unit) >> shift) & 0xFF);
+    }
+  }
+  return bytes;
 }
 
 // A number of `size` characters: "2," and zeros.
@@ -150,6 +165,11 @@ const AcceptedCase kAccepted[] = {
      "1 000\t-12\u00A0345\t2\u202F500,5\n1\t0\t1 000 000",
      {"1000", "-12345", "2500,5", "1", "0", "1000000"}},
     {"NumbersApartInACellAreThoseNumbers", 2, "1 2\t3\n4 5 6", {"1", "2", "3", "4", "5", "6"}},
+    // Groups after the first have three digits, so the first has at most three.
+    {"ThousandAndZerosApartAreTwoNumbers",
+     2,
+     "1000 000;2\n3;4;5",
+     {"1000", "000", "2", "3", "4", "5"}},
     {"HeaderRowLeftOut",
      3,
      "x\ty\tz\tсв. член\n2\t-1\t1\t3\n1\t1\t1\t6\n0,5\t2\t-1\t2,5\n",
@@ -158,11 +178,19 @@ const AcceptedCase kAccepted[] = {
      2,
      "\tx\ty\tb\nур. 1\t2\t3\t8\nур. 2\t1\t\t-1\n",
      {"2", "3", "8", "1", "0", "-1"}},
+    {"TwoHeaderRowsLeftOut",
+     2,
+     "Коефициенти\nx;y;св. член\n2;3;8\n1;-1;-1",
+     {"2", "3", "8", "1", "-1", "-1"}},
     {"HeaderRowOfBlankSeparatedWords",
      2,
      "x y b\n2 3 8\n1 -1 -1",
      {"2", "3", "8", "1", "-1", "-1"}},
     {"NumberingColumnLeftOut", 2, "1)\t2\t3\t8\n2)\t1\t-1\t-1", {"2", "3", "8", "1", "-1", "-1"}},
+    {"NumberingColumnWithPointsLeftOut",
+     2,
+     "1.;2;3;8\n2.;1;-1;-1",
+     {"2", "3", "8", "1", "-1", "-1"}},
     {"FractionsAmongTheCells",
      2,
      "1/2\t3/4\t-1,5/2\n1 2/3 4",
@@ -192,6 +220,29 @@ const AcceptedCase kAccepted[] = {
      2,
      "x/3 + x/6 = 1\nx/3 + y = 1",
      {"0,5", "0", "1", "1/3", "1", "1"}},
+    // A sum whose fraction has more digits than a double holds is stored with its parts shifted
+    // by a power of ten, as the number it is.
+    {"CombinedFractionOfManyDigits",
+     2,
+     "x = 1\ny/3 + 0," + Repeated("1", 400) + "y = 1",
+     {"1", "0", "1", "0", "1" + Repeated("3", 400) + "e-101/3e299", "1"}},
+    {"MovedSubnormalFraction",
+     2,
+     "x + 7e-323/3 = 2\ny = 1",
+     {"1", "0", "5" + Repeated("9", 322) + "3e-24/3e299", "0", "1", "1"}},
+    // The round-trip fuzz target wrote this of an entry 422.0000008968583024613020/1063722019e-309:
+    // its terms, summed, made a fraction of more digits than a double holds.
+    {"FuzzedFormsOfAFractionOfManyDigits",
+     3,
+     "\uFEFF0\u3000\u22C5 y +\u3000\uFEFF0\u00B7\u2007z \u00AD= \uFE63 "
+     "\u200E1\u3000\u00D7\u3000X\u00A0+\t"
+     "\u200B3\n(2) +3\u202F\u22C5\u2009\u0445\u00A0\uFF0B  \u20602\u202F\u0423 = "
+     "\u2012\t\u200B3\u00A0z"
+     "\u00A0\u2013 \u200B1\n\u00AD0\t\u00D7z "
+     "\uFF0D\t\u200D422.0000008968583024613020/1063722019e-309 = "
+     "\u200Dy/1 \uFF0D\u2007\u200B2,5 *\u2007X\u00A0\uFE63\u2007\u200B2,5\u00A0\u00D7\u2007X\n",
+     {"1", "0", "0", "3", "3", "2", "3", "-1", "5", "-1", "0",
+      "422000000896858302461302e276/1063722019e-12"}},
     {"MovedNegativeZero", 2, "-0x + y = 1\ny = -0x", {"-0", "1", "1", "0", "1", "0"}},
     {"EveryUnknownOnTheRightReadsMirrored",
      2,
@@ -268,6 +319,25 @@ const AcceptedCase kAccepted[] = {
      2,
      "1.x + 2.y = 3\n1.5x = 1",
      {"1.", "2.", "3", "1.5", "0", "1"}},
+    // A number with a point and a blank is a numbering only where what follows does not make it a
+    // term: a plus set apart, a slash or a times sign after it makes it the number it is; a minus
+    // may open the numbered equation's first term.
+    {"NumberWithAPointBeforeAPlus",
+     2,
+     "15. + x + 9y = -x - 9y\nx = 1",
+     {"2", "18", "-15", "1", "0", "1"}},
+    {"NumberWithAPointOverANumber",
+     2,
+     "5. / 7x + y = 1\nx = 1",
+     {"5. / 7", "1", "1", "1", "0", "1"}},
+    {"NumberWithAPointTimesAnUnknown",
+     2,
+     "2. \u00B7 x + y = 1\nx = 1",
+     {"2.", "1", "1", "1", "0", "1"}},
+    {"NumberingBeforeASignedTerm",
+     2,
+     "1. -x + y = 1\n2. \u2013 x = +1",
+     {"-1", "1", "1", "-1", "0", "+1"}},
     {"TitleBeforeTheEquations",
      2,
      "Решете системата:\n\n2x + 3y = 8\nx - y = -1",
@@ -301,6 +371,14 @@ const RefusedCase kRefused[] = {
     // Read as UTF-8, UTF-16 is a line of nulls: it is refused for what it is.
     {"Utf16LittleEndian", 2, std::string("\xFF\xFE" "1\0 \0" "2\0", 8), kUtf16, {}},
     {"Utf16BigEndian", 2, std::string("\xFE\xFF\0" "x\0=\0" "1", 8), kUtf16, {}},
+    // Without a byte order mark, by the zero bytes of its ASCII characters, which UTF-8 has not.
+    {"Utf16WithoutAMark", 2, Wide(u"x + y = 1\nx - y = 2", 2, false), kUtf16, {}},
+    {"Utf16BigEndianWithoutAMark", 2, Wide(u"x = 1\ny = 2", 2, true), kUtf16, {}},
+    {"Utf16OfCyrillicWithoutAMark", 2, Wide(u"2\u0445 + \u0443 = 1", 2, false), kUtf16, {}},
+    {"Utf32LittleEndian", 2, Wide(U"\uFEFFx = 1\ny = 2", 4, false), kUtf32, {}},
+    {"Utf32BigEndian", 2, Wide(U"\uFEFF1 2 3 4 5 6", 4, true), kUtf32, {}},
+    {"Utf32WithoutAMark", 2, Wide(U"x = 1\ny = 2", 4, false), kUtf32, {}},
+    {"Utf32BigEndianWithoutAMark", 2, Wide(U"1 2 3\n4 5 6", 4, true), kUtf32, {}},
     {"BlanksAndLineBreaksOnly", 2, " \t\r\n\u00A0\n\u2009\u200B", kEmpty, {}},
     {"OneByteBeyondTheLimit", 2, Padded("1 2 3 4 5 6", kMaxPastedCharacters + 1), kTooLong, {}},
     {"OneTwoByteBlankBeyondTheLimit", 2,
@@ -319,9 +397,6 @@ const RefusedCase kRefused[] = {
      {3, 3, 0}},
     {"CombinedCoefficientLongerThanAPromptTakes", 2,
      "x = 1\ny + 0," + Repeated("1", 10'001) + "y = 1", kEntryTooLong, {2, 1, 0}},
-    // A fraction whose parts are beyond the double range reads as no number.
-    {"CombinedFractionOfTooManyDigits", 2, "x = 1\ny/3 + 0," + Repeated("1", 400) + "y = 1",
-     kSumTooPrecise, {2, 1, 0}},
 
     // Only an answer as copying writes it may follow a system, and only past a blank line.
     {"AnswerWithoutBlankLine", 2, "2x + 3y = 8\nx - y = -1\nx = 1\ny = 2\n", kEquationCount,
@@ -405,6 +480,9 @@ const RefusedCase kRefused[] = {
     {"TwoNumbersInATerm", 2, "2 3x = 1\ny = 1", kMissingOperator, {1, 3, 0}, "3x"},
     {"TermsWithoutOperator", 2, "2x 3y = 1\nx = 1", kMissingOperator, {1, 4, 0}, "3y"},
     {"TimesAfterTheUnknown", 2, "y * 2 = 1\nx = 1", kMissingOperator, {1, 3, 0}, "* 2"},
+    // A numbering stands apart from the equation, not right after its last number.
+    {"NumberingRightAfterANumber", 2, "x + y = 3(1)\nx - y = 1(2)", kForeignUnknown, {1, 10, 0},
+     "(1)"},
     {"NumberingAlone", 2, "1) = 2\nx = 1", kEmptyLeftSide, {1, 4, 0}},
     {"NumberWithAPointAndABlankIsANumbering", 2, "2. = 4\nx = 1", kEmptyLeftSide, {1, 4, 0}},
 };
@@ -462,6 +540,12 @@ TEST(ReadSystemTest, SaysWhereWhatAndHowToFix) {
        "отново. Системата не е решена."},
       {"Utf16File", 2, "\xFF\xFEx\0", TextSource::File("system.txt", TextSource::Reader::kWindow),
        "Файлът „\u2068system.txt\u2069“ е в кодиране UTF-16, а програмата чете текст в UTF-8. "
+       "Запишете го в UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и отворете "
+       "файла отново." +
+           kUnchanged},
+      {"Utf32File", 2, Wide(U"\uFEFFx = 1", 4, false),
+       TextSource::File("system.txt", TextSource::Reader::kWindow),
+       "Файлът „\u2068system.txt\u2069“ е в кодиране UTF-32, а програмата чете текст в UTF-8. "
        "Запишете го в UTF-8 (в текстовия редактор: „Запиши като“, кодиране UTF-8) и отворете "
        "файла отново." +
            kUnchanged},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exact/rational_text.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/cramer_solver.h"
 #include "core/solver/numbers.h"
@@ -47,6 +48,15 @@ const RoundTripCase kCases[] = {
     {"SignsAndBlanksAsTyped", 2, {" +3 ", "\t\u22124", "\u00A0-2,5", " -1 ", "+0", " \u22120 "}},
     {"OnesAndMinusOnes", 3, {"1", "-1", "+1", "\u22121", "1,0", "-1e0", "1", "1",
                              "-1", "-1", "-1", "-1"}},
+    // Exactly x = 0, y = 1; a21 is 1 in double precision, but written as the bare unknown it would
+    // be 1 exactly, and the system would have infinitely many solutions.
+    {"DoubleOfOneThatIsNotExactlyOne", 2, {"1", "1", "1", "0,99999999999999999999", "1", "1"}},
+    {"DoubleOfMinusOneThatIsNotExactly", 2, {"-1,00000000000000001", "1", "1",
+                                             "\u22120,99999999999999999", "1", "-1/1"}},
+    // A first coefficient whose number ends in a point before a blank is no numbering.
+    {"PointAndBlankInAFirstFraction", 2, {"5. / 7", "1", "1", "15. / 2", "-1", "0"}},
+    // The round-trip fuzz target's artifact of it: "3183. /3232x = 0" was read as numbered.
+    {"FuzzedPointAndBlankBeforeASlash", 2, {"3183. /3232\t\t\t"}},
     // The fuzz target found the written "1/2x" read as 1 times the unknown "/2x".
     {"FractionEntriesWrittenBeforeTheirUnknown", 2,
      {"1/2", "-3/4", "7572324554347/0912461317493580281734466552734375e-308", "1 / 3",
@@ -56,8 +66,8 @@ const RoundTripCase kCases[] = {
 
 class SystemRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
-// What is copied and pasted back solves as the original: the same double for every entry, an
-// unset entry as 0.
+// What is copied and pasted back solves as the original: the same exact value and the same
+// double for every entry, an unset entry as 0.
 TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
   const RoundTripCase& c = GetParam();
   const CoefficientStore store = CoefficientStore::FromTexts(c.n, c.entries);
@@ -71,6 +81,12 @@ TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
       const double original = entry.IsSet() ? TextToNumber(entry.Text(), EntryPlace{1, 1}) : 0.0;
       const std::string& read = pasted.entries[(row - 1) * (c.n + 1) + (column - 1)];
       EXPECT_EQ(DoubleBits(TextToNumber(read, EntryPlace{1, 1})), DoubleBits(original))
+          << EntryName(row, column) << " read as \"" << read << "\" from\n"
+          << text;
+      const std::optional<Rational> exact = entry.IsSet() ? ExactValue(entry.Text()) : Rational();
+      const std::optional<Rational> read_exact = ExactValue(read);
+      ASSERT_TRUE(exact && read_exact) << EntryName(row, column) << " " << read;
+      EXPECT_EQ(FractionText(*read_exact), FractionText(*exact))
           << EntryName(row, column) << " read as \"" << read << "\" from\n"
           << text;
     }

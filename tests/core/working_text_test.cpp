@@ -130,6 +130,23 @@ const WorkingCase kCases[] = {
       "-10/3",
       "  (-3,3333333).", "Разликите идват от закръглянето:"},
      {"Точният отговор е друг"}},
+    // Singles apart on either side of zero: their steps count through both zeros.
+    {"StepsAcrossZero", 2, {"-1,4", "-2,3", "-0,28", "0,1", "1,8", "0,02"},
+     {"y = -3,0300848e-18 е на 576689327 стъпки от числото с единична точност, най-близко до "
+      "точната"},
+     {}},
+    // A zero typed with its sign stays as typed, also over a denominator.
+    {"NegativeZeroFraction", 2, {"-0/5", "1", "1", "1", "-1", "0"},
+     {"  -0/5x + y = 1"},
+     {}},
+    // The check writes each substituted value with its sign, the first one too.
+    {"CheckKeepsTheFirstMinus", 2, {"-1", "1", "1", "1", "1", "3"},
+     {"  1) -1 + 2 = 1 ✓"},
+     {}},
+    // The general solution keeps a leading minus.
+    {"GeneralSolutionKeepsALeadingMinus", 2, {"1", "1", "0", "2", "2", "0"},
+     {"  x = -t", "  y = t"},
+     {}},
     // A text that is no number has no exact value: only the computed part, to where it stopped.
     {"NoNumberHasNoExactPart", 2, {"1", "0", "abc", "0", "1", "1"},
      {"Системата:", "  x = abc", "  y = 1", kComputedPart, "Решаването спря:"},

@@ -18,7 +18,7 @@ DOWN_KEYSYM = 0xFF54
 RIGHT_KEYSYM = 0xFF53
 ITEMS = ["промени коефициент", "постави система", "копирай системата и решението",
          "покажи изчисленията", "точен отговор", "нова задача", "вид на задачата",
-         "работен лист…", "отвори система…", "запиши системата…"]
+         "работен лист…", "отвори система…", "запиши системата…", "графика"]
 SUBMENUS = {ITEMS[0], ITEMS[6]}
 # Undo and redo come last, named after what they would do, and only while there is something to
 # do (an item that cannot be chosen is passed over by the keys).

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -205,7 +206,7 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
             (QStringList{"пром&ени коефициент", "&постави система",
                          "&копирай системата и решението", "покажи &изчисленията", "то&чен отговор",
                          "&нова задача", "ви&д на задачата", "&работен лист…", "&отвори система…",
-                         "&запиши системата…", "от&мени", "по&втори"}));
+                         "&запиши системата…", "&графика", "от&мени", "по&втори"}));
   EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+D"));
@@ -215,11 +216,12 @@ TEST_P(ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
   EXPECT_EQ(menu->actions()[7]->shortcut(), QKeySequence("Ctrl+L"));
   EXPECT_EQ(menu->actions()[8]->shortcut(), QKeySequence(QKeySequence::Open));
   EXPECT_EQ(menu->actions()[9]->shortcut(), QKeySequence(QKeySequence::Save));
-  EXPECT_EQ(menu->actions()[10]->shortcut(), QKeySequence(QKeySequence::Undo));
-  EXPECT_EQ(menu->actions()[11]->shortcut(), QKeySequence(QKeySequence::Redo));
+  EXPECT_EQ(menu->actions()[10]->shortcut(), QKeySequence("Ctrl+G"));
+  EXPECT_EQ(menu->actions()[11]->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(menu->actions()[12]->shortcut(), QKeySequence(QKeySequence::Redo));
   // Nothing to undo or redo in a window just opened.
-  EXPECT_FALSE(menu->actions()[10]->isEnabled());
   EXPECT_FALSE(menu->actions()[11]->isEnabled());
+  EXPECT_FALSE(menu->actions()[12]->isEnabled());
   EXPECT_EQ(menu->actions()[0]->menu()->actions().size(), n() * (n() + 1));
   EXPECT_EQ(menu->actions()[0]->menu()->actions().last()->text(), n() == 3 ? "a34" : "a23");
 
@@ -258,7 +260,7 @@ TEST_P(ActionsTest, KindSubmenuChoosesTheKindOfTheNextExercises) {
   QStringList captions;
   for (const QAction* kind : kinds) captions << kind->text();
   EXPECT_EQ(captions, (QStringList{"с &цели отговори", "с &дробни отговори", "&без решение",
-                                   "с безброй &решения"}));
+                                   "с безброй &решения", "с&месени", "&трудност"}));
   EXPECT_TRUE(kinds[0]->isChecked());
   kinds[2]->trigger();
   EXPECT_TRUE(kinds[2]->isChecked());
@@ -269,6 +271,38 @@ TEST_P(ActionsTest, KindSubmenuChoosesTheKindOfTheNextExercises) {
     Click(layout().solve_button);
     EXPECT_EQ(script_.seen.last(), "РЕЗУЛТАТ:|Системата няма решение!");
     Keys(Qt::Key_N, Qt::ControlModifier);
+  }
+}
+
+// Every kind mixed is a choice among the kinds; beneath them how hard the exercises are, medium
+// until another is chosen. Choosing an easy level makes an exercise of it: coefficients -5 ... 5.
+TEST_P(ActionsTest, KindSubmenuChoosesMixedKindsAndTheLevel) {
+  auto* menu = runtime().ContextMenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> kinds = menu->actions()[6]->menu()->actions();
+  ASSERT_EQ(kinds.size(), 6);
+  kinds[4]->trigger();
+  EXPECT_TRUE(kinds[4]->isChecked());
+  EXPECT_FALSE(kinds[0]->isChecked());
+  ASSERT_NE(kinds[5]->menu(), nullptr);
+  const QList<QAction*> levels = kinds[5]->menu()->actions();
+  QStringList captions;
+  for (const QAction* level : levels) captions << level->text();
+  EXPECT_EQ(captions, (QStringList{"&лесни", "&средни", "&трудни"}));
+  EXPECT_TRUE(levels[1]->isChecked());
+  for (int round = 0; round < 5; ++round) {
+    levels[0]->trigger();
+    EXPECT_TRUE(levels[0]->isChecked());
+    EXPECT_FALSE(levels[1]->isChecked());
+    EXPECT_TRUE(kinds[4]->isChecked()) << "the kind stays";
+    for (int row = 1; row <= layout().n; ++row) {
+      for (int column = 1; column <= layout().n; ++column) {
+        bool whole = false;
+        const int value = Coefficient(row, column).replace(QChar(0x2212), '-').toInt(&whole);
+        EXPECT_TRUE(whole) << Coefficient(row, column).toStdString();
+        EXPECT_LE(std::abs(value), 5) << Coefficient(row, column).toStdString();
+      }
+    }
   }
 }
 
@@ -296,9 +330,14 @@ TEST_P(ActionsTest, WorksheetDialogWritesTheSheet) {
   script_.AcceptMessage();
   MenuAction("&работен лист…")->trigger();
   ExpectTheScriptFollowed();
+  ASSERT_EQ(opened.size(), 6);
+  // The file suggested holds the new sheet's number.
+  EXPECT_TRUE(opened[3].contains(QRegularExpression("^работен лист [1-9][0-9]{0,3}\\.pdf$")))
+      << opened[3].toStdString();
+  opened.removeAt(3);
   EXPECT_EQ(opened,
             (QStringList{"10", "с цели отговори", "Системи линейни уравнения — правило на Крамер",
-                         "работен лист.pdf", "100", "disabled"}));
+                         "100", "disabled"}));
   EXPECT_TRUE(script_.seen.last().startsWith("РАБОТЕН ЛИСТ:|Работният лист № "))
       << script_.seen.last().toStdString();
   EXPECT_TRUE(script_.seen.last().endsWith(" е записан в „\u2068" + path + "\u2069“."))
@@ -312,12 +351,82 @@ TEST_P(ActionsTest, WorksheetDialogWritesTheSheet) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
-// The home folder, for the time of a test, in a folder of its own with a documents folder.
+// A sheet made again from its number: the file suggested follows the number; the counts of a mixed
+// sheet make up its count; a file that exists is replaced only once the user says so (the first
+// time they keep it, and the dialog stays); the box then offers to open the sheet.
+TEST_P(ActionsTest, WorksheetDialogRemakesASheetAndAsksBeforeReplacing) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("контролно.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  QStringList seen;
+  script_.Answer([&](QDialog* dialog) {
+    auto* number = dialog->findChild<QLineEdit*>(runtime::kWorksheetNumberName);
+    auto* count = dialog->findChild<QSpinBox*>(runtime::kWorksheetCountName);
+    auto* kind = dialog->findChild<QComboBox*>(runtime::kWorksheetKindName);
+    auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+    auto* versions = dialog->findChild<QSpinBox*>(runtime::kWorksheetVersionsName);
+    auto* level = dialog->findChild<QComboBox*>(runtime::kWorksheetLevelName);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().first();
+    seen << (number->placeholderText().isEmpty() ? "no number" : "a number");
+    QTest::keyClicks(number, "7");
+    seen << QFileInfo(file->text()).fileName();
+    kind->setCurrentIndex(kind->count() - 1);
+    seen << kind->currentText();
+    dialog->findChild<QSpinBox*>(QString(runtime::kWorksheetCountsName) + "1")->setValue(4);
+    seen << QString::number(count->value()) << (count->isEnabled() ? "count free" : "count set");
+    versions->setValue(2);
+    level->setCurrentIndex(0);
+    file->setText(path);
+    // Each answer of the question to replace, from a timer of its own: the box is modal to the
+    // dialog, whose script step is still running.
+    const auto answer_box = [&seen](const QString& button) {
+      const auto press = [&seen, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen << box->text();
+        for (QAbstractButton* each : box->buttons()) {
+          if (each->text() == button) each->click();
+        }
+      };
+      QTimer::singleShot(20, press);
+    };
+    answer_box("Отказ");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    seen << (dialog->isVisible() ? "still open" : "closed");
+    answer_box("Замени");
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  script_.AcceptMessage();
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  const QString question = "Файлът „" + path + "“ вече съществува. Да бъде ли заменен?";
+  EXPECT_EQ(seen, (QStringList{"a number", "работен лист 7.pdf", "смесени", "12", "count set",
+                               question, "still open", question}));
+  EXPECT_EQ(script_.seen.last(),
+            "РАБОТЕН ЛИСТ:|Работният лист № 7 е записан в „\u2068" + path + "\u2069“.");
+  EXPECT_TRUE(script_.buttons.last().contains("Отвори")) << script_.buttons.last().toStdString();
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+// The home folder, for the time of a test: a folder of its own with a documents folder, or none
+// at all (HOME unset, as some service managers start a program).
 class OwnHome {
  public:
-  OwnHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    QDir(folder_.path()).mkdir("Documents");
-    qputenv("HOME", folder_.path().toLocal8Bit());
+  enum class Kind { kFolder, kNone };
+  explicit OwnHome(Kind kind = Kind::kFolder)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    if (kind == Kind::kFolder) {
+      QDir(folder_.path()).mkdir("Documents");
+      qputenv("HOME", folder_.path().toLocal8Bit());
+    } else {
+      qunsetenv("HOME");
+    }
     qunsetenv("XDG_CONFIG_HOME");
   }
   ~OwnHome() {
@@ -401,6 +510,27 @@ TEST_P(ActionsTest, WorksheetGoesWhereTheDialogSaysItGoes) {
                          home.Documents("друг.pdf"));
   EXPECT_EQ(field_after, chosen);
   EXPECT_GT(QFileInfo(chosen).size(), 0);
+}
+
+// Without a home the dialog offers no file in the root folder, which Qt gives for the home: the
+// field is empty, and OK waits for a whole path, as a bare name would have no folder to go in.
+TEST_P(ActionsTest, WithoutAHomeTheWorksheetHasNoDefaultFile) {
+  const OwnHome no_home(OwnHome::Kind::kNone);
+  QStringList seen;
+  script_.Answer([&](QDialog* dialog) {
+    auto* file = dialog->findChild<QLineEdit*>(runtime::kWorksheetFileName);
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->buttons().first();
+    const auto state = [ok] { return QString(ok->isEnabled() ? "enabled" : "disabled"); };
+    seen << file->text() << state();
+    file->setText("лист.pdf");
+    seen << state();
+    file->setText(QDir::temp().filePath("лист.pdf"));
+    seen << state();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  MenuAction("&работен лист…")->trigger();
+  ExpectTheScriptFollowed();
+  EXPECT_EQ(seen, (QStringList{"", "disabled", "disabled", "enabled"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ActionsTest, ::testing::ValuesIn(ProgramForms()),

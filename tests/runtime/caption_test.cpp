@@ -63,11 +63,20 @@ TEST(CaptionTest, LongCaptionsAreFittedAndKeptWhole) {
   EXPECT_EQ(result->accessibleDescription(), "0,33333334");
   EXPECT_LT(result->FittedPixelSize(), 16);
   EXPECT_GE(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
-  const QString page(10000, QChar('7'));
-  runtime.services().SetCaption(x, page.toStdString());
-  EXPECT_EQ(result->toolTip(), page);
-  EXPECT_EQ(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
-  result->repaint();
+  // A page of digits is cut short as a caption of its first characters would be, whatever its
+  // length; the whole is in the tooltip.
+  for (const QString& page :
+       {QString(10000, QChar('7')), "-" + QString("1234567890").repeated(999)}) {
+    runtime.services().SetCaption(x, page.toStdString());
+    EXPECT_EQ(result->toolTip(), page);
+    EXPECT_EQ(result->FittedPixelSize(), FittedLabel::kMinimumPixelSize);
+    QFont least = result->font();
+    least.setPixelSize(FittedLabel::kMinimumPixelSize);
+    EXPECT_EQ(result->DrawnText(),
+              QFontMetrics(least).elidedText(page, Qt::ElideRight, result->contentsRect().width()));
+    EXPECT_TRUE(result->DrawnText().endsWith(QChar(0x2026)));
+    result->repaint();
+  }
   // Typed text is never read as markup.
   runtime.services().SetCaption(x, "<b>1</b>");
   EXPECT_EQ(result->textFormat(), Qt::PlainText);

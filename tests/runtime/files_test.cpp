@@ -3,6 +3,7 @@
 // of a file or a text, undo and redo after each kind of change, and the working as a PDF.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/replacing_file.h"
+#include "runtime/text_files.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/program_window_test.h"
 
@@ -268,7 +271,8 @@ TEST_P(FilesTest, ASaveToAFullDiskLosesNothing) {
 }
 
 // A name that is no regular file (a pipe here; a device such as /dev/full alike) is not replaced:
-// a temporary file renamed over it would replace the device itself.
+// a temporary file renamed over it would replace the device itself. Nor is it read: a pipe that
+// no one writes would hold the window up for good.
 TEST_P(FilesTest, ANonRegularFileIsNotReplaced) {
   const QString pipe = folder_.filePath("канал.txt");
   ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
@@ -280,6 +284,46 @@ TEST_P(FilesTest, ANonRegularFileIsNotReplaced) {
             "Нищо не е променено.");
   EXPECT_FALSE(QFileInfo(pipe).isFile());
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::System | QDir::Files), QStringList{"канал.txt"});
+
+  script_.ChooseFile(pipe).AcceptMessage();
+  StandardKeys(QKeySequence::Open);
+  EXPECT_EQ(script_.seen.last(),
+            "ОТВАРЯНЕ:|Файлът „\u2068канал.txt\u2069“ не може да се отвори: това не е обикновен "
+            "файл, а устройство или канал.");
+  EXPECT_EQ(Coefficients(), System());
+}
+
+// A write killed before its rename leaves its temporary beside the file, named for what it is; the
+// next write to the file removes it, but neither one that a write under way still holds nor a
+// file of the user's that looks alike.
+TEST(ReplacingFileTest, TheNextWriteRemovesWhatAKilledWriteLeft) {
+  QTemporaryDir folder;
+  const QString target = folder.filePath("система.txt");
+  Put(target, "стар текст\n");
+  Put(folder.filePath("система.txt.незаписан-k3P9qA"), "половин текст");
+  Put(folder.filePath("система.txt.backup"), "копие\n");
+  const QString held = folder.filePath("система.txt.незаписан-held01");
+  Put(held, "пише се");
+  QFile holder(held);
+  ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+  ASSERT_EQ(flock(holder.handle(), LOCK_EX), 0);
+
+  ASSERT_EQ(runtime::WriteFileAtomically(target, "2 3 8\n1 -1 -1\n"), FileProblem::kNone);
+  EXPECT_EQ(Slurp(target), "2 3 8\n1 -1 -1\n");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"система.txt", "система.txt.backup", "система.txt.незаписан-held01"}));
+
+  // While a write is under way, its temporary is there under such a name.
+  runtime::ReplacingFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  QStringList during = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(during.size(), 4) << during.join(" ").toStdString();
+  EXPECT_TRUE(during.removeOne("система.txt"));
+  EXPECT_TRUE(during.removeOne("система.txt.backup"));
+  EXPECT_TRUE(during.removeOne("система.txt.незаписан-held01"));
+  EXPECT_TRUE(during.front().startsWith("система.txt.незаписан-")) << during.front().toStdString();
+  file.cancelWriting();
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
 }
 
 // A .txt file dropped on the window opens as Open opens it; a text dropped is read as a paste;

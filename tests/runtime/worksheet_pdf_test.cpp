@@ -92,33 +92,128 @@ const SheetCase kSheets[] = {
      ExerciseKind::kIntegers,
      10,
      4 + 1,
-     {"−x − 2y − 6z = −48", "7y + z = 54", "−2x − 9y + 5z = −46"},
-     {"D = −124; Dx = −496; Dy = −868; Dz = −620", "x = 4; y = 7; z = 5"}},
+     {"8y − 6z = 2", "6x + 3y − z = −45", "8x + y + 2z = −64"},
+     {"D = −52; Dx = 364; Dy = 104; Dz = 156", "x = −7; y = −2; z = −3"}},
     {"NoSolutionOfTwo",
      2,
      ExerciseKind::kNone,
      10,
      3 + 1,
-     {"−3x − 9y = 76", "3x + 9y = −72"},
-     {"D = 0; Dx = 36; Dy = −12", "Системата няма решение!"}},
+     {"x + 2y = 8", "3x + 6y = 51"},
+     {"D = 0; Dx = −54; Dy = 27", "Няма решение: уравнения 1 и 2 си противоречат."}},
     {"InfinitelyManyOfTwo",
      2,
      ExerciseKind::kInfinite,
      4,
      1 + 1,
-     {"3x + 9y = −72", "−3x − 9y = 72"},
-     {"D = 0; Dx = 0; Dy = 0", "Системата има безброй решения!"}},
+     {"2x − 4y = 28", "4x − 8y = 56"},
+     {"D = 0; Dx = 0; Dy = 0", "Безброй решения, за всяко число t: x = 14 + 2t; y = t"}},
     {"HundredFractionsOfThree",
      3,
      ExerciseKind::kFractions,
      100,
      34 + 5,
-     {"9x − 9z = −13", "8x + 5y − z = −25", "−2x − 9y = 0"},
-     {"D = 477; Dx = −1908; Dy = 424; Dz = −1219", "x = −4; y = 8/9; z = −23/9"}},
+     {"6x − 4y − 9z = −54", "3x − 3y − 6z = −36", "5x − 7y + z = −38"},
+     {"D = −84; Dx = 132; Dy = −396; Dz = −240", "x = −11/7; y = 33/7; z = 20/7"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WorksheetPdfTest, ::testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Versions in one file: each version's systems under its name, then its own key, each on pages
+// of their own whose footers name the version; or, in two files, the systems alone and the keys
+// alone under the same headings.
+TEST(WorksheetVersionsPdfTest, EachVersionIsFollowedByItsKeyOrTheKeysStandApart) {
+  const std::vector<WorksheetContent> versions = WorksheetVersions({.n = 3,
+                                                                    .count = 3,
+                                                                    .seed = 7,
+                                                                    .title = "Контролно",
+                                                                    .level = ExerciseLevel::kEasy,
+                                                                    .mixed = true,
+                                                                    .versions = 2});
+  QTemporaryDir folder;
+  const QString whole = folder.filePath("лист.pdf");
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(whole)), FileProblem::kNone);
+  ExpectA4Pages(PdfInfo(whole), 4);
+  const QString read = PdfTextCollapsed(whole);
+  qsizetype from = 0;
+  const auto expect_next = [&](const QString& text, const QString& in) {
+    const qsizetype at = in.indexOf(text, from);
+    ASSERT_GE(at, 0) << "missing or out of order: " << text.toStdString();
+    from = at + text.size();
+  };
+  for (const WorksheetContent& sheet : versions) {
+    expect_next("Контролно", read);
+    expect_next(ToQString(sheet.version), read);
+    expect_next("Решете системите по правилото на Крамер.", read);
+    expect_next(ToQString("1. " + sheet.systems.front().equations.front().line), read);
+    expect_next(ToQString("стр. "), read);
+    expect_next(ToQString(sheet.footer_note), read);
+    expect_next(ToQString(sheet.key_title), read);
+    expect_next(ToQString("1. " + sheet.key.front().lines.front()), read);
+    expect_next(ToQString(sheet.key.back().lines.back()), read);
+  }
+
+  const QString sheets = folder.filePath("системи.pdf");
+  const QString keys = folder.filePath("отговори.pdf");
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(sheets), WorksheetParts::kSheets),
+            FileProblem::kNone);
+  ASSERT_EQ(WriteWorksheetPdf(versions, ToUtf8(keys), WorksheetParts::kKeys), FileProblem::kNone);
+  ExpectA4Pages(PdfInfo(sheets), 2);
+  ExpectA4Pages(PdfInfo(keys), 2);
+  const QString sheets_read = PdfTextCollapsed(sheets);
+  const QString keys_read = PdfTextCollapsed(keys);
+  EXPECT_FALSE(sheets_read.contains("Отговори")) << sheets_read.toStdString();
+  EXPECT_FALSE(keys_read.contains("Решете")) << keys_read.toStdString();
+  from = 0;
+  for (const WorksheetContent& sheet : versions) {
+    expect_next(ToQString(sheet.version), sheets_read);
+    expect_next(ToQString(sheet.footer_note), sheets_read);
+  }
+  from = 0;
+  for (const WorksheetContent& sheet : versions) {
+    expect_next(ToQString(sheet.key_title), keys_read);
+    expect_next(ToQString("1. " + sheet.key.front().lines.front()), keys_read);
+    expect_next(ToQString(sheet.footer_note), keys_read);
+  }
+}
+
+// Compact: no room to work, so a sheet takes far fewer pages; of two unknowns two systems side by
+// side, in order across; the key's answers beside their determinants.
+TEST(WorksheetVersionsPdfTest, ACompactSheetSetsTheSystemsClose) {
+  const struct {
+    const char* name;
+    int n;
+    int pages;  // of systems, then of the key
+  } kCases[] = {{"OfThree", 3, 3 + 1}, {"OfTwo", 2, 2 + 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const WorksheetContent sheet = Worksheet(
+        {.n = c.n, .count = 30, .seed = 7, .mixed = true, .layout = WorksheetLayout::kCompact});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("лист.pdf");
+    ASSERT_EQ(WriteWorksheetPdf(sheet, ToUtf8(path)), FileProblem::kNone);
+    ExpectA4Pages(PdfInfo(path), c.pages);
+    const QString read = PdfTextCollapsed(path);
+    for (const auto& system : sheet.systems) {
+      EXPECT_TRUE(read.contains(ToQString(system.number + " " + system.equations.front().line)))
+          << system.number;
+    }
+    if (c.n == 2) {
+      EXPECT_TRUE(read.contains(ToQString("1. " + sheet.systems[0].equations[0].line + " 2. " +
+                                          sheet.systems[1].equations[0].line)))
+          << read.toStdString();
+    }
+    // The key as close: an answer beside its determinants where the line has room.
+    for (const auto& entry : sheet.key) {
+      if (entry.lines.back().starts_with("x = ")) {
+        EXPECT_TRUE(read.contains(
+            ToQString(entry.number + " " + entry.lines.front() + " " + entry.lines.back())))
+            << entry.number;
+      }
+    }
+  }
+}
 
 // A file that cannot be written says why, and nothing is left behind.
 TEST(WorksheetPdfFailureTest, AFolderThatCannotBeWrittenFails) {

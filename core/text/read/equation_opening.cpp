@@ -4,6 +4,7 @@
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
+#include "core/text/read/look_alikes.h"
 #include "core/text/unknowns.h"
 #include "core/text/utf8.h"
 
@@ -35,6 +36,23 @@ std::size_t LetterLengthAt(std::string_view line, std::size_t at) {
   return step.length;
 }
 
+// An operator at `at` that joins what stands before it to what follows: a slash, a times sign, or a
+// plus set apart from what follows ("15. + x"). A minus, set apart or not, may open the first term
+// of a numbered equation ("1. – 2x + y = 3"), and so may a plus before its term ("1. +x").
+bool OperatorAfter(std::string_view line, std::size_t at) {
+  if (at >= line.size()) return false;
+  const LookAlikeStep step = LookAlikeAt(line, at);
+  switch (step.kind) {
+    case LookAlike::kSlash:
+    case LookAlike::kTimes:
+      return true;
+    case LookAlike::kPlus:
+      return BlankLengthAt(line, at + step.length) > 0;
+    default:
+      return false;
+  }
+}
+
 // The numbering at `at`, past its closing mark; `at` itself where none stands.
 std::size_t SkipNumbering(std::string_view line, std::size_t at) {
   const bool parenthesised = at < line.size() && line[at] == '(';
@@ -50,8 +68,9 @@ std::size_t SkipNumbering(std::string_view line, std::size_t at) {
     return at;
   }
   if (p < line.size() && line[p] == ')') return p + 1;
-  // "1. x + y = 3", but "1.x" and "1.5x" are numbers.
-  if (!parenthesised && p < line.size() && line[p] == '.' && BlankLengthAt(line, p + 1) > 0) {
+  // "1. x + y = 3", but "1.x" and "1.5x" are numbers, and so are "15. + x" and "5. / 7x".
+  if (!parenthesised && p < line.size() && line[p] == '.' && BlankLengthAt(line, p + 1) > 0 &&
+      !OperatorAfter(line, SkipBlanksFrom(line, p + 1))) {
     return p + 1;
   }
   return at;

@@ -3,45 +3,52 @@
 #include <string_view>
 
 // Why a file was not opened or not written, as patterns that Format fills (wording.h): a
-// sentence for each problem, {file} being the file's name quoted, {path} the whole path.
+// sentence for a file that was not opened, one for a system's file and one for a worksheet that
+// were not written, each with the reason ({reason}, a clause below) or, where there is none to
+// give, without it. {file} is the file's name quoted, {path} the whole path quoted.
 namespace solver::file_catalogue {
 
 // A system's file that was not opened, or not read.
-inline constexpr std::string_view kOpenMissing =
-    "Файлът {file} не може да се отвори: няма такъв файл.";
-inline constexpr std::string_view kOpenFolder =
-    "Файлът {file} не може да се отвори: това име е на папка.";
-inline constexpr std::string_view kOpenDenied =
-    "Файлът {file} не може да се отвори: нямате право да го четете.";
+inline constexpr std::string_view kNotOpened = "Файлът {file} не може да се отвори: {reason}.";
 inline constexpr std::string_view kNotRead = "Файлът {file} не може да се прочете.";
 
 // A system's file that was not written: nothing changed, and the sentence says so, as the one
 // worry after it is the old file.
-inline constexpr std::string_view kSaveMissing =
-    "Файлът {file} не е записан: папката му не съществува. Нищо не е променено.";
-inline constexpr std::string_view kSaveFolder =
-    "Файлът {file} не е записан: това име е на папка. Нищо не е променено.";
-inline constexpr std::string_view kSaveNotAFile =
-    "Файлът {file} не е записан: това не е обикновен файл. Нищо не е променено.";
-inline constexpr std::string_view kSaveDenied =
-    "Файлът {file} не е записан: в тази папка не може да се пише. Нищо не е променено.";
-inline constexpr std::string_view kSaveNoSpace =
-    "Файлът {file} не е записан: на диска няма място. Нищо не е променено.";
+inline constexpr std::string_view kNotSavedBecause =
+    "Файлът {file} не е записан: {reason}. Нищо не е променено.";
 inline constexpr std::string_view kNotSaved = "Файлът {file} не е записан. Нищо не е променено.";
 
 // A worksheet that was not written, in the window's box and on the command line alike: the whole
 // path, as a quotation cut short would not say where the sheet was to go.
-inline constexpr std::string_view kWorksheetMissing =
-    "Работният лист не може да се запише в {path}: папката му не съществува.";
-inline constexpr std::string_view kWorksheetFolder =
-    "Работният лист не може да се запише в {path}: това име е на папка.";
-inline constexpr std::string_view kWorksheetNotAFile =
-    "Работният лист не може да се запише в {path}: това не е обикновен файл.";
-inline constexpr std::string_view kWorksheetDenied =
-    "Работният лист не може да се запише в {path}: в тази папка не може да се пише.";
-inline constexpr std::string_view kWorksheetNoSpace =
-    "Работният лист не може да се запише в {path}: на диска няма място.";
+inline constexpr std::string_view kWorksheetNotSavedBecause =
+    "Работният лист не може да се запише в {path}: {reason}.";
 inline constexpr std::string_view kWorksheetNotSaved =
     "Работният лист не може да се запише в {path}.";
+
+// Why a file was not opened.
+inline constexpr std::string_view kNoSuchFile = "няма такъв файл";
+inline constexpr std::string_view kOpenedFolder = "това име е на папка";
+inline constexpr std::string_view kMayNotRead = "нямате право да го четете";
+inline constexpr std::string_view kOpenedDevice =
+    "това не е обикновен файл, а устройство или канал";
+
+// Why a file was not written.
+inline constexpr std::string_view kNoFolder = "папката му не съществува";
+inline constexpr std::string_view kWrittenFolder = "това име е на папка";
+inline constexpr std::string_view kWrittenDevice = "това не е обикновен файл";
+inline constexpr std::string_view kMayNotWrite = "в тази папка не може да се пише";
+inline constexpr std::string_view kReadOnly = "файлът е само за четене";
+inline constexpr std::string_view kOthersFile =
+    "файлът е на друг потребител, а в тази папка само собственикът на файл може да го замени";
+inline constexpr std::string_view kNoCyrillicFace =
+    "на компютъра не е инсталиран нито един шрифт с кирилица, а без него буквите излизат като "
+    "празни квадратчета; инсталирайте fonts-dejavu-core";
+inline constexpr std::string_view kNoSpace = "на диска няма място";
+
+// Why a file was neither opened nor written: the way to it.
+inline constexpr std::string_view kUnsearchable =
+    "нямате право да влизате в някоя от папките по пътя до него";
+inline constexpr std::string_view kLinkLoop = "символните връзки по пътя до него водят в кръг";
+inline constexpr std::string_view kNameTooLong = "името му е твърде дълго";
 
 }  // namespace solver::file_catalogue

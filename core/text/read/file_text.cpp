@@ -13,46 +13,70 @@ namespace catalogue = file_catalogue;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Why a write failed: the system's file, or the worksheet.
-struct WritePatterns {
-  std::string_view file;
-  std::string_view worksheet;
-};
-
-WritePatterns WritePatternsOf(FileProblem problem) {
+// Why a file was not opened; nothing where the reason is not known.
+std::string_view OpenReason(FileProblem problem) {
   switch (problem) {
     case FileProblem::kMissing:
-      return {catalogue::kSaveMissing, catalogue::kWorksheetMissing};
+      return catalogue::kNoSuchFile;
     case FileProblem::kFolder:
-      return {catalogue::kSaveFolder, catalogue::kWorksheetFolder};
-    case FileProblem::kNotAFile:
-      return {catalogue::kSaveNotAFile, catalogue::kWorksheetNotAFile};
+      return catalogue::kOpenedFolder;
     case FileProblem::kDenied:
-      return {catalogue::kSaveDenied, catalogue::kWorksheetDenied};
-    case FileProblem::kNoSpace:
-      return {catalogue::kSaveNoSpace, catalogue::kWorksheetNoSpace};
+      return catalogue::kMayNotRead;
+    case FileProblem::kNotAFile:
+      return catalogue::kOpenedDevice;
+    case FileProblem::kUnsearchable:
+      return catalogue::kUnsearchable;
+    case FileProblem::kLinkLoop:
+      return catalogue::kLinkLoop;
+    case FileProblem::kNameTooLong:
+      return catalogue::kNameTooLong;
     case FileProblem::kNone:
+    case FileProblem::kNoSpace:
+    case FileProblem::kReadOnly:
+    case FileProblem::kOthersFile:
+    case FileProblem::kNoCyrillicFace:
     case FileProblem::kOther:
       break;
   }
-  return {catalogue::kNotSaved, catalogue::kWorksheetNotSaved};
+  return {};
 }
 
-std::string_view OpenPattern(FileProblem problem) {
+// Why a write failed; nothing where the reason is not known.
+std::string_view WriteReason(FileProblem problem) {
   switch (problem) {
     case FileProblem::kMissing:
-      return catalogue::kOpenMissing;
+      return catalogue::kNoFolder;
     case FileProblem::kFolder:
-      return catalogue::kOpenFolder;
-    case FileProblem::kDenied:
-      return catalogue::kOpenDenied;
-    case FileProblem::kNone:
+      return catalogue::kWrittenFolder;
     case FileProblem::kNotAFile:
+      return catalogue::kWrittenDevice;
+    case FileProblem::kDenied:
+      return catalogue::kMayNotWrite;
+    case FileProblem::kUnsearchable:
+      return catalogue::kUnsearchable;
+    case FileProblem::kLinkLoop:
+      return catalogue::kLinkLoop;
+    case FileProblem::kNameTooLong:
+      return catalogue::kNameTooLong;
+    case FileProblem::kReadOnly:
+      return catalogue::kReadOnly;
+    case FileProblem::kOthersFile:
+      return catalogue::kOthersFile;
+    case FileProblem::kNoCyrillicFace:
+      return catalogue::kNoCyrillicFace;
     case FileProblem::kNoSpace:
+      return catalogue::kNoSpace;
+    case FileProblem::kNone:
     case FileProblem::kOther:
       break;
   }
-  return catalogue::kNotRead;
+  return {};
+}
+
+// The sentence with its reason, or the one without where there is none.
+std::string Said(std::string_view because, std::string_view plain, std::string_view reason,
+                 std::string_view place, const std::string& quoted) {
+  return Format(reason.empty() ? plain : because, {{place, quoted}, {"reason", reason}});
 }
 
 }  // namespace
@@ -70,15 +94,18 @@ PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
 }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
-  return Format(OpenPattern(problem), {{"file", QuotedText(FileName(path))}});
+  return Said(catalogue::kNotOpened, catalogue::kNotRead, OpenReason(problem), "file",
+              QuotedText(FileName(path)));
 }
 
 std::string SaveProblemText(std::string_view path, FileProblem problem) {
-  return Format(WritePatternsOf(problem).file, {{"file", QuotedText(FileName(path))}});
+  return Said(catalogue::kNotSavedBecause, catalogue::kNotSaved, WriteReason(problem), "file",
+              QuotedText(FileName(path)));
 }
 
 std::string WorksheetProblemText(std::string_view path, FileProblem problem) {
-  return Format(WritePatternsOf(problem).worksheet, {{"path", QuotedPath(path)}});
+  return Said(catalogue::kWorksheetNotSavedBecause, catalogue::kWorksheetNotSaved,
+              WriteReason(problem), "path", QuotedPath(path));
 }
 
 }  // namespace solver

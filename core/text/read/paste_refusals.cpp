@@ -50,6 +50,8 @@ std::string_view PatternOf(const Refusal& r) {
       return catalogue::kTooLong;
     case RefusalKind::kUtf16:
       return catalogue::kUtf16;
+    case RefusalKind::kUtf32:
+      return catalogue::kUtf32;
     case RefusalKind::kEmpty:
       return catalogue::kEmpty;
     case RefusalKind::kEntryTooLong:

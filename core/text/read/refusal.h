@@ -13,7 +13,8 @@ enum class RefusalKind {
   // The whole text.
   kTooLong,  // count: the limit in characters
   kEmpty,
-  kUtf16,  // UTF-16, by the byte-order mark it opens with, which some editors write
+  kUtf16,  // UTF-16, by the byte-order mark it opens with, which some editors write, or its nulls
+  kUtf32,  // UTF-32, likewise
   // Either form: an entry longer than a prompt takes; name: the entry ("a23"), count: the limit.
   kEntryTooLong,
 

@@ -129,6 +129,9 @@ inline constexpr std::string_view kTooLong =
 inline constexpr std::string_view kUtf16 =
     "{subject} е в кодиране UTF-16, а програмата чете текст в UTF-8. Запишете го в UTF-8 (в "
     "текстовия редактор: „Запиши като“, кодиране UTF-8) и {again}. {closing}";
+inline constexpr std::string_view kUtf32 =
+    "{subject} е в кодиране UTF-32, а програмата чете текст в UTF-8. Запишете го в UTF-8 (в "
+    "текстовия редактор: „Запиши като“, кодиране UTF-8) и {again}. {closing}";
 inline constexpr std::string_view kEmpty =
     "{subject} е празен: в него няма нито числа, нито уравнения. Очакват се {equations} уравнения, "
     "по едно {each_line}, или {numbers} числа. {give} системата и {again}. {closing}";

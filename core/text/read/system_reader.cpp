@@ -1,6 +1,10 @@
 #include "core/text/read/system_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "core/solver/blanks.h"
@@ -22,6 +26,36 @@ struct Reading {
   std::vector<TextPlace> places;
   std::optional<Refusal> refusal;
 };
+
+// UTF-32 or UTF-16, by its byte order mark or, without one, by where the zero bytes stand in the
+// first code units: a system is mostly ASCII, whose code units there have zero high bytes, and
+// UTF-8 text has no zero byte at all.
+std::optional<RefusalKind> WideEncoding(std::string_view text) {
+  using namespace std::string_view_literals;
+  if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv)) {
+    return RefusalKind::kUtf32;
+  }
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return RefusalKind::kUtf16;
+  constexpr std::size_t kSample = 4096;
+  const std::size_t size = std::min(text.size(), kSample) / 4 * 4;
+  if (size == 0) return std::nullopt;
+  std::array<std::size_t, 4> zeros = {};
+  for (std::size_t k = 0; k < size; ++k) {
+    if (text[k] == '\0') ++zeros[k % 4];
+  }
+  const std::size_t units = size / 4;
+  // A BMP character in UTF-32 has two zero high bytes; an ASCII one a third.
+  if ((zeros[2] == units && zeros[3] == units && 2 * zeros[1] >= units) ||
+      (zeros[0] == units && zeros[1] == units && 2 * zeros[2] >= units)) {
+    return RefusalKind::kUtf32;
+  }
+  const std::size_t high_little = zeros[1] + zeros[3];
+  const std::size_t high_big = zeros[0] + zeros[2];
+  if (std::max(high_little, high_big) >= units && std::min(high_little, high_big) == 0) {
+    return RefusalKind::kUtf16;
+  }
+  return std::nullopt;
+}
 
 Reading RefusedReading(Refusal refusal) {
   Reading reading;
@@ -90,9 +124,10 @@ Reading ReadEquations(const std::vector<PlainTextLine>& text, int n) {
 }
 
 Reading ReadText(std::string_view text, int n) {
-  // Read as UTF-8, UTF-16 would be a line of one-byte marks and nulls, refused for a "␀".
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    return RefusedReading({RefusalKind::kUtf16, {}, {}, {}, 0});
+  // Read as UTF-8, UTF-16 or UTF-32 would be a line of one-byte marks and nulls, refused for a
+  // "␀": each is refused for what it is.
+  if (const std::optional<RefusalKind> wide = WideEncoding(text)) {
+    return RefusedReading({*wide, {}, {}, {}, 0});
   }
   if (CharacterCount(text) > kMaxPastedCharacters) {
     return RefusedReading({RefusalKind::kTooLong, {}, {}, {}, kMaxPastedCharacters});

@@ -5,6 +5,7 @@
 #include "core/exact/rational_text.h"
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
+#include "core/text/working/method_wording.h"
 #include "core/text/working/monospace.h"
 #include "core/text/working/working_catalogue.h"
 #include "core/text/write/system_writer.h"
@@ -285,8 +286,28 @@ std::string Parameters(std::size_t count) {
   return Format(pattern, {{"names", Listed(names)}});
 }
 
-std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
-                      const ExactAnswer& exact) {
+// The false equality that shows there is no solution, as the other methods show it: D·x = Dx
+// with D = 0 and Dx not zero, or, where every determinant is zero, the contradicting
+// equations' combination, 0 = its constant.
+void AppendFalseEquality(std::string& out, const ExactAnswer& exact) {
+  std::string equality = "0 = " + FractionText(exact.dependencies.front().constant);
+  std::string sentence(method_wording::kCombinationGivesFalse);
+  for (std::size_t k = 0; k < exact.column_determinants.size(); ++k) {
+    if (exact.column_determinants[k].IsZero()) continue;
+    const std::string name(kUnknownNames[k]);
+    sentence = Format(method_wording::kRuleGivesFalse, {{"unknown", name}});
+    equality = "0·" + name + " = " + FractionText(exact.column_determinants[k]);
+    break;
+  }
+  out += sentence + '\n';
+  out += "  " + equality + '\n';
+  out += std::string(method_wording::kFalse) + '\n';
+}
+
+}  // namespace
+
+std::string UnwrappedExactWorking(const CoefficientStore& store, const ExactSystem& system,
+                                  const ExactAnswer& exact) {
   const int n = system.n();
   std::string out = std::string(catalogue::kExactDeterminants) + '\n';
   for (int replaced = 0; replaced <= n; ++replaced) {
@@ -311,6 +332,7 @@ std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
   if (exact.verdict == Verdict::kInconsistent) {
     out += std::string(catalogue::kContradiction) + '\n';
     out += ContradictionText(system, written, exact.dependencies.front()) + '\n';
+    AppendFalseEquality(out, exact);
     out += std::string(catalogue::kExactNoSolution) + '\n';
     return out;
   }
@@ -327,11 +349,9 @@ std::string Unwrapped(const CoefficientStore& store, const ExactSystem& system,
   return out;
 }
 
-}  // namespace
-
 std::string ExactWorkingText(const CoefficientStore& store, const ExactSystem& system,
                              const ExactAnswer& exact) {
-  return WrapWords(Unwrapped(store, system, exact));
+  return WrapWords(UnwrappedExactWorking(store, system, exact));
 }
 
 }  // namespace solver

@@ -15,4 +15,8 @@ namespace solver {
 std::string ExactWorkingText(const CoefficientStore& store, const ExactSystem& system,
                              const ExactAnswer& exact);
 
+// The same before its long lines are wrapped to the window's width: an equation a line.
+std::string UnwrappedExactWorking(const CoefficientStore& store, const ExactSystem& system,
+                                  const ExactAnswer& exact);
+
 }  // namespace solver

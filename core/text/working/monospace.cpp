@@ -9,6 +9,12 @@ namespace solver {
 std::size_t Width(std::string_view text) {
   std::size_t width = 0;
   for (std::size_t at = 0; at < text.size();) {
+    // An ASCII character takes a column: the digits of a long entry go by without decoding.
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++width;
+      ++at;
+      continue;
+    }
     const Utf8Step step = DecodeUtf8(text, at);
     const char32_t code = step.code;
     at += step.length;
@@ -58,20 +64,26 @@ std::string WrapWords(std::string_view text) {
     const std::size_t own = std::min(line.find_first_not_of(' '), line.size());
     std::string wrapped(line.substr(0, own));
     std::size_t start = wrapped.size();
+    // Kept as the pieces come: a piece of thousands of digits is measured once.
+    std::size_t wrapped_width = own;
     for (std::size_t word = own; word < line.size();) {
       std::size_t stop = std::min(line.find(' ', word), line.size());
       const std::string_view piece = line.substr(word, stop - word);
       word = stop + 1;
       if (piece.empty()) continue;
       const bool first = wrapped.size() == start;
-      if (!first && Width(wrapped) + 1 + Width(piece) > kLineWidth) {
+      const std::size_t piece_width = Width(piece);
+      if (!first && wrapped_width + 1 + piece_width > kLineWidth) {
         out += wrapped + '\n';
         wrapped.assign(own + 2, ' ');
         start = wrapped.size();
+        wrapped_width = own + 2;
       } else if (!first) {
         wrapped += ' ';
+        ++wrapped_width;
       }
       wrapped += piece;
+      wrapped_width += piece_width;
     }
     out += wrapped;
     if (broken) out += '\n';

@@ -64,9 +64,9 @@ void AppendRelation(std::string& out, const CoefficientStore& store, const Solve
 
 }  // namespace
 
-std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
-                        const ExactAnswer* exact) {
-  std::string out = std::string(catalogue::kTitle) + "\n\n";
+std::string WorkingOpening(std::string_view title, const CoefficientStore& store,
+                           const SolveTrace* trace) {
+  std::string out = std::string(title) + "\n\n";
   if (trace == nullptr) return out + std::string(catalogue::kNotSolvedYet) + '\n';
 
   out += std::string(catalogue::kSystem) + '\n';
@@ -76,7 +76,15 @@ std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
     out += "  " + system.substr(at, end - at) + '\n';
     at = end + 1;
   }
+  return out;
+}
+
+std::string WorkingText(const CoefficientStore& store, const SolveTrace* trace,
+                        const ExactAnswer* exact, bool computed) {
+  std::string out = WorkingOpening(catalogue::kTitle, store, trace);
+  if (trace == nullptr) return out;
   if (exact != nullptr) out += '\n' + ExactWorkingText(store, ExactSystemOf(store), *exact);
+  if (!computed) return out;
 
   out += "\n" + std::string(catalogue::kComputed) + "\n\n";
   out += ComputedWorkingText(store, *trace);

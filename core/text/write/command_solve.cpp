@@ -42,13 +42,21 @@ CommandAnswer Solved(const std::vector<std::string>& entries, int n, SolveMode m
 
 }  // namespace
 
-CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const TextSource& source) {
+CommandAnswer AnswerText(std::string_view text, int n, const TextSource& source,
+                         const EntriesAnswer& answer) {
   const PastedSystem pasted = ReadSystem(text, n, source);
   if (!pasted.Accepted()) return ForTerminal({1, "", pasted.refusal + "\n"});
-  return ForTerminal(Solved(pasted.entries, n, mode));
+  return ForTerminal(answer(pasted.entries));
 }
 
-CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, SolveMode mode) {
+CommandAnswer SolveText(std::string_view text, int n, SolveMode mode, const TextSource& source) {
+  const auto solved = [n, mode](const std::vector<std::string>& entries) {
+    return Solved(entries, n, mode);
+  };
+  return AnswerText(text, n, source, solved);
+}
+
+std::string EquationLines(const std::vector<std::string>& equations) {
   std::string text;
   for (const std::string& equation : equations) {
     // An argument is one line, whatever line breaks it holds, so that its number names it.
@@ -61,7 +69,11 @@ CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, S
     }
     text += '\n';
   }
-  return SolveText(text, n, mode, TextSource::Arguments());
+  return text;
+}
+
+CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n, SolveMode mode) {
+  return SolveText(EquationLines(equations), n, mode, TextSource::Arguments());
 }
 
 CommandAnswer SolveEntries(const std::vector<std::string>& entries, int n, SolveMode mode) {

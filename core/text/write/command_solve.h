@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,16 @@ enum class SolveMode {
 // other invisible mark reaches it.
 CommandAnswer SolveText(std::string_view text, int n, SolveMode mode = SolveMode::kComputed,
                         const TextSource& source = TextSource::StandardInput());
+
+// A system given as text read as SolveText reads it, its entries answered by `answer` (what goes
+// to standard error made fit for a terminal); else the refusal of the text.
+using EntriesAnswer = std::function<CommandAnswer(const std::vector<std::string>& entries)>;
+CommandAnswer AnswerText(std::string_view text, int n, const TextSource& source,
+                         const EntriesAnswer& answer);
+
+// n equations, one an argument, as the lines of one text: each argument's own line breaks
+// become blanks, so that its number names it.
+std::string EquationLines(const std::vector<std::string>& equations);
 
 // The same for n equations, one an argument: each is a line of the text, read as a paste is.
 CommandAnswer SolveEquations(const std::vector<std::string>& equations, int n,

@@ -51,6 +51,13 @@ std::string Shown(std::string_view text, bool marked) {
   return shown;
 }
 
+// A coefficient written as the bare unknown reads back as exactly 1 or -1: "0,99999999999999999999"
+// is 1 in double precision, but not exactly.
+bool IsExactlyOne(std::string_view text) {
+  const std::optional<Rational> exact = ExactValue(text);
+  return exact && exact->Abs() == Rational(1);
+}
+
 bool StartsWithSign(std::string_view text) {
   return text.starts_with('+') || text.starts_with('-') || text.starts_with(kMinusSign);
 }
@@ -106,7 +113,7 @@ std::string EquationLine(const CoefficientStore& store, int row,
       AppendTerm(line, minus, std::string(body) + std::string(kMiddleDot) + std::string(unknown));
     } else if (*value == 0 && !std::signbit(*value)) {
       continue;
-    } else if (*value == 1 || *value == -1) {
+    } else if ((*value == 1 || *value == -1) && IsExactlyOne(entry.Text())) {
       AppendTerm(line, *value < 0, unknown);
     } else {
       bool minus = false;
