@@ -10,7 +10,7 @@
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
 #include "core/text/read/file_text.h"
-#include "core/text/read/paste_refusals.h"
+#include "core/text/read/refusal_text.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"

@@ -8,7 +8,7 @@
 namespace solver {
 
 // Why a text was not read as a system, as data: the kind, the place and what stood there. The
-// wording (paste_refusals.h) is made from it for the text's source.
+// wording (refusal_text.h) is made from it for the text's source.
 enum class RefusalKind {
   // The whole text.
   kTooLong,  // count: the limit in characters

@@ -14,7 +14,7 @@
 #include "core/text/read/copied_answer.h"
 #include "core/text/read/equation_reader.h"
 #include "core/text/read/lines.h"
-#include "core/text/read/paste_refusals.h"
+#include "core/text/read/refusal_text.h"
 #include "core/text/utf8.h"
 
 namespace solver {

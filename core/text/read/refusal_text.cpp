@@ -1,4 +1,4 @@
-#include "core/text/read/paste_refusals.h"
+#include "core/text/read/refusal_text.h"
 
 #include "core/text/quoting.h"
 #include "core/text/read/refusal_catalogue.h"
