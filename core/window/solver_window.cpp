@@ -9,7 +9,7 @@
 #include "core/text/messages.h"
 #include "core/text/spoken/spoken.h"
 #include "core/text/write/answer_text.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 
 namespace solver {
 namespace {

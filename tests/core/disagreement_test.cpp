@@ -6,7 +6,7 @@
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
 #include "core/text/quoting.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 
 namespace solver {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/text/working/monospace.h"
 #include "core/text/working/working_catalogue.h"
 #include "core/text/write/answer_catalogue.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 #include "core/text/write/system_writer.h"
 
 namespace solver {

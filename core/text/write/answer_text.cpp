@@ -6,7 +6,7 @@
 #include "core/text/unknowns.h"
 #include "core/text/wording.h"
 #include "core/text/write/answer_catalogue.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 
 namespace solver {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/text/read/look_alikes.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/write/answer_text.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 #include "core/text/write/failure_report.h"
 
 namespace solver {

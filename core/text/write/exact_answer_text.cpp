@@ -1,4 +1,4 @@
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 
 #include <vector>
 
