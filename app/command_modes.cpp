@@ -63,7 +63,7 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
   }
   const PastedSystem read =
       ReadSystemFile(file.bytes, path, program.n, TextSource::Reader::kCommandLine);
-  if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
+  if (!read.Accepted()) return {1, "", TerminalText(read.refusal_text) + "\n"};
   return answerer.OfEntries(read.entries);
 }
 

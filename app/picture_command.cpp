@@ -62,7 +62,7 @@ std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
     read = ReadSystem(*input, n, TextSource::StandardInput());
   }
   if (!read.Accepted()) {
-    Say(TerminalText(read.refusal) + "\n");
+    Say(TerminalText(read.refusal_text) + "\n");
     return std::nullopt;
   }
   return read.entries;

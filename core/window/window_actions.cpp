@@ -63,7 +63,7 @@ void WindowActions::PasteText(std::string_view text) {
   const int n = window_.layout().n;
   const PastedSystem pasted = ReadSystem(text, n);
   if (!pasted.Accepted()) {
-    services_.ShowMessage(pasted.refusal, messages::kPasteTitle);
+    services_.ShowMessage(pasted.refusal_text, messages::kPasteTitle);
     return;
   }
   window_.ReplaceEntries(
@@ -99,7 +99,7 @@ void WindowActions::OpenFile(const std::string& path) {
   }
   const PastedSystem read = ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow);
   if (!read.Accepted()) {
-    services_.ShowMessage(read.refusal, messages::kOpenTitle);
+    services_.ShowMessage(read.refusal_text, messages::kOpenTitle);
     return;
   }
   window_.ReplaceEntries(

@@ -109,7 +109,7 @@ TEST(PasteCorpusTest, EveryPasteGivesItsSystem) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.entries.size(), static_cast<std::size_t>(c.n * (c.n + 1)));
     const PastedSystem system = ReadSystem(c.text, c.n);
-    EXPECT_TRUE(system.Accepted()) << system.refusal;
+    EXPECT_TRUE(system.Accepted()) << system.refusal_text;
     EXPECT_EQ(system.entries, c.entries);
   }
 }

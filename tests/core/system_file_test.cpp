@@ -79,7 +79,7 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const PastedSystem read =
       ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n, TextSource::Reader::kWindow);
   if (!c.entries.empty()) {
-    EXPECT_TRUE(read.Accepted()) << read.refusal;
+    EXPECT_TRUE(read.Accepted()) << read.refusal_text;
     EXPECT_EQ(read.entries, c.entries);
     return;
   }
@@ -88,9 +88,9 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const PastedSystem pasted =
       ReadSystem(text, c.n, TextSource::File("система 1.txt", TextSource::Reader::kWindow));
   ASSERT_FALSE(pasted.Accepted());
-  EXPECT_EQ(read.refusal, pasted.refusal);
-  EXPECT_NE(read.refusal.find(Named("система 1.txt")), std::string::npos) << read.refusal;
-  EXPECT_EQ(read.refusal.find("постав"), std::string::npos) << read.refusal;
+  EXPECT_EQ(read.refusal_text, pasted.refusal_text);
+  EXPECT_NE(read.refusal_text.find(Named("система 1.txt")), std::string::npos) << read.refusal_text;
+  EXPECT_EQ(read.refusal_text.find("постав"), std::string::npos) << read.refusal_text;
   EXPECT_TRUE(read.entries.empty());
 }
 
@@ -103,10 +103,10 @@ TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
   text.resize(kMaxReadBytes, ' ');
   const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2, TextSource::Reader::kWindow);
   EXPECT_EQ(
-      read.refusal,
-      ReadSystem(text, 2, TextSource::File("дълъг.txt", TextSource::Reader::kWindow)).refusal);
-  EXPECT_TRUE(read.refusal.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal;
-  EXPECT_NE(read.refusal.find("твърде дълъг"), std::string::npos) << read.refusal;
+      read.refusal_text,
+      ReadSystem(text, 2, TextSource::File("дълъг.txt", TextSource::Reader::kWindow)).refusal_text);
+  EXPECT_TRUE(read.refusal_text.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal_text;
+  EXPECT_NE(read.refusal_text.find("твърде дълъг"), std::string::npos) << read.refusal_text;
 }
 
 // A name is shown as a file dialog shows it: without its folders, and with its control

@@ -174,8 +174,8 @@ PastedSystem ReadSystem(std::string_view text, int n, const TextSource& source) 
   }
   PastedSystem system;
   if (reading.refusal) {
-    system.refusal = RefusalText(*reading.refusal, n, source);
-    system.reason = std::move(reading.refusal);
+    system.refusal_text = RefusalText(*reading.refusal, n, source);
+    system.refusal = std::move(reading.refusal);
     return system;
   }
   system.entries = std::move(reading.entries);
