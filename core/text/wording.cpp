@@ -53,13 +53,4 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-std::string Fill(std::string_view pattern, std::string_view value) {
-  const std::size_t at = pattern.find("{}");
-  if (at == std::string_view::npos) return std::string(pattern);
-  std::string text(pattern.substr(0, at));
-  text += value;
-  text += pattern.substr(at + 2);
-  return text;
-}
-
 }  // namespace solver

@@ -26,7 +26,4 @@ std::string_view Between(std::string_view pattern, std::string_view before, std:
 // "a", "a и b", "a, b и c".
 std::string Listed(const std::vector<std::string>& items);
 
-// The pattern with its first "{}" replaced by the value.
-std::string Fill(std::string_view pattern, std::string_view value);
-
 }  // namespace solver

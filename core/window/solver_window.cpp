@@ -8,6 +8,7 @@
 #include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/spoken/spoken.h"
+#include "core/text/wording.h"
 #include "core/text/write/answer_text.h"
 #include "core/text/write/exact_answer_text.h"
 
@@ -146,7 +147,8 @@ void SolverWindow::ClearDisplay() {
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   const CoefficientStore before = store_;
   store_.SetText(row, column, std::move(text));
-  history_.Record(std::string(messages::kEditChange) + EntryName(row, column), before, store_);
+  history_.Record(Format(messages::kEditChange, {{"entry", EntryName(row, column)}}), before,
+                  store_);
   // The other labels stay as they are: after "изчисти" they show the entries' names.
   services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
                        store_.EntryAt(row, column).Text());

@@ -41,7 +41,7 @@ void WindowActions::EditCoefficient(int row, int column) {
   services_.SetCaption(layout.row_index_label, IntegerToText(row));
   services_.SetCaption(layout.column_index_label, IntegerToText(column));
   const std::optional<std::string> text =
-      services_.PromptToEdit(std::string(messages::kEditPrompt) + EntryName(row, column),
+      services_.PromptToEdit(Format(messages::kEditPrompt, {{"entry", EntryName(row, column)}}),
                              messages::kEditTitle, entry.Text());
   services_.SetCaption(layout.row_index_label, "");
   services_.SetCaption(layout.column_index_label, "");
@@ -220,7 +220,8 @@ void WindowActions::MakeWorksheet() {
     return;
   }
   documents_.ShowWrittenFile(
-      Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), QuotedPath(choice->path)),
+      Format(messages::kWorksheetSaved,
+             {{"sheet", std::to_string(request.seed)}, {"path", QuotedPath(choice->path)}}),
       messages::kWorksheetMessageTitle, sheet_texts::kOpenFile, choice->path);
 }
 
