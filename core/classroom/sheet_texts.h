@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/text/wording.h"
+
 // The texts of a worksheet and of its choices: the levels, the mixed kind, the versions, the
 // instruction line of each method, and the answer key's sentences. Each a whole pattern; a
 // placeholder in braces ("{number}") is filled by Filled.
@@ -78,8 +80,7 @@ inline constexpr std::string_view kGeneralSolutionOfTwo =
 
 namespace solver {
 
-// The pattern with each "{name}" replaced by its value.
-std::string Filled(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+// The pattern with each "{name}" replaced by its value, by the core's one formatter (Format).
+std::string Filled(std::string_view pattern, std::initializer_list<Slot> values);
 
 }  // namespace solver
