@@ -98,10 +98,18 @@ inline constexpr std::string_view kUnexpectedValue = "опцията {option} н
 inline constexpr std::string_view kUnexpectedArgument = "неочакван аргумент {argument}";
 inline constexpr std::string_view kMethodWithoutValue = "опцията „--method“ иска стойност";
 inline constexpr std::string_view kUnknownMethod = "непознат метод {given}: методите са {methods}";
-// {mode}: --solve or --working; {entries} and {equations}, how many it takes.
+// {mode}: --solve, --working or --picture; {entries} and {equations}, how many it takes.
 inline constexpr std::string_view kWrongCount =
     "{mode} иска {entries} коефициента, ред по ред, или {equations} уравнения, а са дадени "
     "{count}";
+// --picture and its size ({least} and {most}: the sides it takes, in points).
+inline constexpr std::string_view kPictureWithoutFile =
+    "--picture иска файл, в който да запише картинката (.svg или .png)";
+inline constexpr std::string_view kPictureSuffix =
+    "картинката се записва като .svg или .png, а файлът е {given}";
+inline constexpr std::string_view kSizeWithoutValue = "опцията „--size“ иска стойност";
+inline constexpr std::string_view kBadSize =
+    "размерът е ШИРИНАxВИСОЧИНА, всяка от {least} до {most} точки, а е даден {given}";
 
 // A mode without the window that cannot finish.
 inline constexpr std::string_view kAnswerLost =
