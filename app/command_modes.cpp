@@ -61,10 +61,15 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
   if (file.problem != FileProblem::kNone) {
     return {1, "", TerminalText(OpenProblemText(path, file.problem)) + "\n"};
   }
-  const PastedSystem read =
-      ReadSystemFile(file.bytes, path, program.n, TextSource::Reader::kCommandLine);
+  bool read_as_windows1251 = false;
+  const PastedSystem read = ReadSystemFile(file.bytes, path, program.n,
+                                           TextSource::Reader::kCommandLine, &read_as_windows1251);
   if (!read.Accepted()) return {1, "", TerminalText(read.refusal_text) + "\n"};
-  return answerer.OfEntries(read.entries);
+  CommandAnswer answer = answerer.OfEntries(read.entries);
+  if (read_as_windows1251) {
+    answer.err = TerminalText(ReadAsWindows1251Text(path)) + "\n" + answer.err;
+  }
+  return answer;
 }
 
 // A worksheet from the command line, with no window and no display: exit 0 once the file is in
@@ -115,7 +120,10 @@ std::optional<int> RunWithoutWindow(const CommandLine& command, const ProgramInf
           Put(stderr, InputUnreadableText(program));
           return 1;
         }
-        answer = answerer.OfText(*input);
+        // Standard input from a file of an older Windows editor, as Open reads one.
+        const std::optional<std::string> legacy = Windows1251SystemText(*input, program.n);
+        answer = answerer.OfText(legacy ? *legacy : *input);
+        if (legacy) answer.err = InputReadAsWindows1251Text() + "\n" + answer.err;
       } else {
         answer = answerer.OfEntries(command.entries);
       }

@@ -20,6 +20,8 @@ const solver::form::FormDescription& Form() {
       .back_colour = kLight3D,
       .client_width = 4830,
       .client_height = 6390,
+      // Under the results, in the room left below them in their frame.
+      .note = Label("Note", "Frame2", "", 60, 2760, 3975, 285, kCentre, solver::form::FontSpec{}),
       .controls = {
           // clang-format off
           Frame("Frame1", 360, 120, 4095, 1575, kTooltipBackground),

@@ -48,6 +48,9 @@ struct FormDescription {
   SystemColour back_colour = SystemColour::kActiveBorder;
   int client_width = 0;
   int client_height = 0;
+  // Where the runtime shows the window's note, a label of its own beside the controls below, in
+  // room that none of them takes; none: the window shows no note.
+  std::optional<ControlDescription> note;
   std::vector<ControlDescription> controls;
 };
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 namespace solver::runtime {
 namespace {
@@ -33,8 +35,13 @@ bool CaptionButton::FitsAt(int pixel_size) const {
 
 int CaptionButton::FittedPixelSize() const {
   int size = font().pixelSize();
-  while (size > kMinimumPixelSize && !FitsAt(size)) --size;
+  while (size > minimum_pixel_size_ && !FitsAt(size)) --size;
   return size;
+}
+
+void CaptionButton::SetScale(double scale) {
+  minimum_pixel_size_ = std::max(1, static_cast<int>(std::lround(kMinimumPixelSize * scale)));
+  update();
 }
 
 bool CaptionButton::CaptionFits() const { return FitsAt(FittedPixelSize()); }

@@ -17,6 +17,8 @@ class CaptionButton : public QPushButton {
   bool CaptionFits() const;
 
   static constexpr int kMinimumPixelSize = 9;
+  // In a window drawn `scale` times its designed size, the readable minimum is scaled with it.
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,6 +26,8 @@ class CaptionButton : public QPushButton {
  private:
   QRect CaptionArea() const;
   bool FitsAt(int pixel_size) const;
+
+  int minimum_pixel_size_ = kMinimumPixelSize;
 };
 
 }  // namespace solver::runtime

@@ -4,15 +4,19 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -109,11 +113,79 @@ void PlacePrompt(QDialog& dialog, const QRect& keep_clear) {
   dialog.move(corner);
 }
 
+// The smallest font a dialog is drawn in to fit a screen, in device-independent pixels.
+constexpr int kSmallestDialogPixels = 9;
+
+// The size a dialog takes as it opens. A message box sizes itself only then, its text wrapped at
+// no less than half the screen's width (at most 500 pixels): its text wrapped at that width, with
+// its buttons and margins, is the most it takes.
+QSize WantedSize(QDialog& dialog, const QSize& room) {
+  auto* box = qobject_cast<QMessageBox*>(&dialog);
+  auto* label = box != nullptr ? box->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+  if (label == nullptr) {
+    dialog.adjustSize();
+    return dialog.size();
+  }
+  const int wrap = std::min(room.width() / 2, 500);
+  const QRect text = QFontMetrics(label->font())
+                         .boundingRect(QRect(0, 0, wrap, 1 << 20), Qt::TextWordWrap, label->text());
+  const QSize buttons = box->findChild<QDialogButtonBox*>() != nullptr
+                            ? box->findChild<QDialogButtonBox*>()->sizeHint()
+                            : QSize();
+  const QMargins margins = box->layout() != nullptr ? box->layout()->contentsMargins() : QMargins();
+  const int spacing = box->layout() != nullptr ? std::max(0, box->layout()->spacing()) : 0;
+  return {std::max(text.width(), buttons.width()) + margins.left() + margins.right(),
+          text.height() + buttons.height() + 2 * spacing + margins.top() + margins.bottom()};
+}
+
 }  // namespace
+
+QSize RoomOnScreen(const QWidget& dialog) {
+  const QWidget* parent =
+      dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+  const QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
+  if (screen == nullptr) return {};
+  const QSize frame =
+      parent != nullptr ? parent->frameGeometry().size() - parent->geometry().size() : QSize();
+  return screen->availableGeometry().size() - frame;
+}
+
+// A dialog sized by its layout (a box, a prompt, the worksheet's) is drawn in a smaller font, which
+// its layout follows, until it fits; one given a size (a window of text, which scrolls) is made
+// no larger than the room.
+void FitToScreen(QDialog& dialog) {
+  const QSize room = RoomOnScreen(dialog);
+  if (room.isEmpty()) return;
+  if (dialog.testAttribute(Qt::WA_Resized)) {
+    dialog.resize(dialog.size().boundedTo(room));
+    return;
+  }
+  dialog.ensurePolished();
+  const auto fits = [&] {
+    const QSize wanted = WantedSize(dialog, room);
+    return wanted.width() <= room.width() && wanted.height() <= room.height();
+  };
+  // Every text smaller alike: a child may have a font of its own (a box's text, from the theme).
+  QList<QWidget*> parts = dialog.findChildren<QWidget*>();
+  parts.prepend(&dialog);
+  for (int step = 1; !fits() && step < 10; ++step) {
+    bool smaller = false;
+    for (QWidget* part : parts) {
+      QFont font = part->font();
+      const int pixels = QFontInfo(font).pixelSize();
+      if (pixels <= kSmallestDialogPixels) continue;
+      font.setPixelSize(std::max(kSmallestDialogPixels, pixels * 9 / 10));
+      part->setFont(font);
+      smaller = true;
+    }
+    if (!smaller) break;
+  }
+}
 
 // Gives the window the keyboard back once the dialog closes, as a window manager would; where
 // there is none (a kiosk session, a test server) the window's keys would otherwise stop working.
 int ExecModal(QDialog& dialog) {
+  FitToScreen(dialog);
   const int result = dialog.exec();
   if (QWidget* window = dialog.parentWidget()) window->activateWindow();
   return result;
@@ -192,9 +264,18 @@ TextWindowParts BuildTextWindow(QDialog& dialog, const QString& title, const QSt
   if (top != nullptr) layout->addLayout(top);
   layout->addWidget(view);
   layout->addWidget(box);
-  // Wide enough for the longest line of a usual working, within the screen.
+  // As wide as the longest line, so that no line is cut, and as tall as 38 lines; within the
+  // screen (ExecModal), where a longer line scrolls.
   const QFontMetrics metrics(view->font());
-  dialog.resize(std::min(metrics.horizontalAdvance(QString(96, QChar('0'))), 1000),
+  int longest = 0;
+  for (const QString& line : text.split(QChar('\n'))) {
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  }
+  const QMargins margins = layout->contentsMargins();
+  const int chrome = 2 * view->frameWidth() +
+                     2 * static_cast<int>(std::ceil(view->document()->documentMargin())) +
+                     view->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth();
+  dialog.resize(longest + chrome + margins.left() + margins.right(),
                 std::min(metrics.lineSpacing() * 38, 760));
   return parts;
 }

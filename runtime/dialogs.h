@@ -24,7 +24,15 @@ inline constexpr const char* kTooLongName = "tooLong";
 // Runs a dialog modal to its window, and gives the window the keyboard back once it closes, as a
 // window manager would; where there is none (a kiosk session, a test server) the window's keys
 // would otherwise stop working.
+// Before it opens, a dialog larger than the screen's free area is fitted to it (FitToScreen).
 int ExecModal(QDialog& dialog);
+
+// The screen's free area for a dialog, less the frame a window manager adds: that of its parent
+// window stands in for its own, not yet drawn.
+QSize RoomOnScreen(const QWidget& dialog);
+// Fits a dialog about to open into RoomOnScreen: one sized by its layout is drawn in a smaller
+// font, down to a readable minimum; one given a size is made no larger.
+void FitToScreen(QDialog& dialog);
 
 // The modal input prompt: the field opens empty; the typed text, or the empty text on Cancel. The
 // field takes at most `limit` characters (a surrogate pair is one): typing or a paste that would go

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace solver::runtime {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 QString PlainToolTip(const QString& text) {
   return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
 }
+
+// Faded text stays legible beside the background it blends with, and plainly unlike the rest.
+constexpr double kFadedOpacity = 0.5;
 
 }  // namespace
 
@@ -78,23 +82,23 @@ FittedLabel::Fit FittedLabel::Measure() const {
   if (widest > 0 && caption.size() > widest + 1) {
     QString first = caption.left(widest + 1);
     if (first.back().isHighSurrogate()) first.chop(1);
-    fitted.setPixelSize(kMinimumPixelSize);
+    fitted.setPixelSize(minimum_pixel_size_);
     const QFontMetrics metrics(fitted);
     if (metrics.horizontalAdvance(first) > widest) {
-      return {kMinimumPixelSize, widest + margins,
+      return {minimum_pixel_size_, widest + margins,
               metrics.elidedText(first, Qt::ElideRight, widest)};
     }
   }
-  const int three_quarters = std::max(kMinimumPixelSize, own_size * 3 / 4);
+  const int three_quarters = std::max(minimum_pixel_size_, own_size * 3 / 4);
   for (int size = own_size; size >= three_quarters; --size) {
     if (advance(size) <= own_width) return {size, designed, caption};
   }
-  for (int size = three_quarters; size >= kMinimumPixelSize; --size) {
+  for (int size = three_quarters; size >= minimum_pixel_size_; --size) {
     const int needed = advance(size);
     if (needed <= widest) return {size, std::max(designed, needed + margins), caption};
   }
-  fitted.setPixelSize(kMinimumPixelSize);
-  return {kMinimumPixelSize, widest + margins,
+  fitted.setPixelSize(minimum_pixel_size_);
+  return {minimum_pixel_size_, widest + margins,
           QFontMetrics(fitted).elidedText(caption, Qt::ElideRight, widest)};
 }
 
@@ -136,6 +140,17 @@ void FittedLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Refit();
 }
 
+void FittedLabel::SetScale(double scale) {
+  minimum_pixel_size_ = std::max(1, static_cast<int>(std::lround(kMinimumPixelSize * scale)));
+  Refit();
+}
+
+void FittedLabel::SetFaded(bool faded) {
+  if (faded == faded_) return;
+  faded_ = faded;
+  update();
+}
+
 void FittedLabel::paintEvent(QPaintEvent*) {
   if (fit_pending_) ApplyFit();
   if (text().isEmpty()) return;
@@ -146,6 +161,7 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   fitted.setPixelSize(fit_.pixel_size);
   painter.setFont(fitted);
   painter.setPen(palette().color(foregroundRole()));
+  if (faded_) painter.setOpacity(kFadedOpacity);
   // A reduced caption keeps the baseline of its label's own size, in line with its neighbours.
   const int baseline_shift = QFontMetrics(font()).ascent() - QFontMetrics(fitted).ascent();
   const QRect area = contentsRect().adjusted(0, baseline_shift, 0, 0);

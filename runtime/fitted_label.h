@@ -30,6 +30,12 @@ class FittedLabel : public QLabel {
   // tooltip shows it.
   void SetSpokenRole(const QString& role);
 
+  // In a window drawn `scale` times its designed size, the readable minimum is scaled with it.
+  void SetScale(double scale);
+  // A faded caption is drawn half-transparent over its background, as a text that no longer holds.
+  void SetFaded(bool faded);
+  bool IsFaded() const { return faded_; }
+
   // True when the caption is not drawn whole at the label's own size.
   bool IsReduced() const;
   // The pixel size the caption is drawn at.
@@ -72,6 +78,8 @@ class FittedLabel : public QLabel {
   bool fit_pending_ = true;
   bool resizing_ = false;
   bool clickable_ = false;
+  bool faded_ = false;
+  int minimum_pixel_size_ = kMinimumPixelSize;
 };
 
 }  // namespace solver::runtime

@@ -21,6 +21,8 @@ struct BuiltForm {
   // Every control, and the window under its own name.
   std::map<std::string, QWidget*, std::less<>> controls;
   std::map<std::string, FittedLabel*, std::less<>> labels;
+  // The window's note, hidden while it says nothing; null where the description places none.
+  QLabel* note = nullptr;
 
   // The window; null once it is unloaded.
   FormWindow* Window() const { return unloaded ? nullptr : owned.data(); }
@@ -32,5 +34,14 @@ struct BuiltForm {
 // chain. A description whose control names an unknown container is a programming error
 // (std::logic_error).
 BuiltForm BuildForm(const form::FormDescription& form);
+
+// Draws the built window `scale` times its designed size, every control's place, size, font and
+// free room alike, so that the layout keeps its proportions and each caption is fitted anew; 1
+// is the window as designed.
+void ScaleForm(const form::FormDescription& form, BuiltForm& built, double scale);
+
+// The scale at which a window of `designed` size, with a frame that adds `frame` to it, fits in
+// `available`: 1 where it fits as designed, else smaller, never larger.
+double ScaleToFit(const QSize& designed, const QSize& frame, const QRect& available);
 
 }  // namespace solver::runtime

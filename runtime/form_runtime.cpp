@@ -1,7 +1,9 @@
 #include "runtime/form_runtime.h"
 
 #include <QAbstractButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "runtime/form_builder.h"
 #include "runtime/form_colours.h"
 #include "runtime/qt_form_services.h"
+#include "runtime/twips.h"
 
 namespace solver::runtime {
 
@@ -22,6 +25,8 @@ struct FormRuntime::Parts {
   BuiltForm built;
   QtFormServices services;
   bool operation_running = false;
+  // The scale the window is drawn at: 1 as designed, less where the screen is too small.
+  double scale = 1;
   // Brings the menu's captions and availability up to date with the window.
   std::function<void()> refresh_menu;
   std::function<void()> after_operation;
@@ -60,8 +65,29 @@ void FormRuntime::KeepPromptsClearOf(std::vector<std::string> controls) {
 void FormRuntime::Show() {
   FormWindow* window = parts_->built.Window();
   if (window == nullptr) return;
+  FitToScreen();
   window->show();
   window->activateWindow();
+  // A window manager frames the window only once it is shown: with its frame known, the window
+  // is fitted again where the frame takes the room it had; and again on another screen.
+  QTimer::singleShot(0, window, [this] { FitToScreen(); });
+  if (QWindow* handle = window->windowHandle()) {
+    QObject::connect(handle, &QWindow::screenChanged, window, [this] { FitToScreen(); });
+  }
+}
+
+// A window larger than the screen's free area (a high scale on a small screen) is drawn smaller
+// until it fits, as a whole: its buttons stay on the screen.
+void FormRuntime::FitToScreen() {
+  FormWindow* window = parts_->built.Window();
+  if (window == nullptr || window->screen() == nullptr) return;
+  const form::FormDescription& form = parts_->form;
+  const QSize designed(TwipsToPixels(form.client_width), TwipsToPixels(form.client_height));
+  const QSize frame = window->frameGeometry().size() - window->geometry().size();
+  const double scale = ScaleToFit(designed, frame, window->screen()->availableGeometry());
+  if (scale == parts_->scale) return;
+  parts_->scale = scale;
+  ScaleForm(form, parts_->built, scale);
 }
 
 void FormRuntime::OnClick(std::string_view name, std::function<void()> operation) {

@@ -68,6 +68,7 @@ class FormRuntime {
 
  private:
   void Run(const std::function<void()>& operation) noexcept;
+  void FitToScreen();
 
   // The description, the widgets built from it and the services on them: Qt's, and so kept out
   // of this header, which the programs include.

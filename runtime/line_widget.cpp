@@ -4,11 +4,17 @@
 
 namespace solver::runtime {
 
-LineWidget::LineWidget(QWidget* container, QPoint from, QPoint to)
-    : QWidget(container), from_(from), to_(to) {
+LineWidget::LineWidget(QWidget* container, QPoint from, QPoint to) : QWidget(container) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
+  SetEnds(from, to);
+}
+
+void LineWidget::SetEnds(QPoint from, QPoint to) {
+  from_ = from;
+  to_ = to;
   setGeometry(QRect(from, to).normalized());
+  update();
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {

@@ -11,6 +11,8 @@ class LineWidget : public QWidget {
 
  public:
   LineWidget(QWidget* container, QPoint from, QPoint to);
+  // Moves the segment to new ends, as a window drawn at another scale does.
+  void SetEnds(QPoint from, QPoint to);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

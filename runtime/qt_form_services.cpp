@@ -48,6 +48,16 @@ void QtFormServices::SetCaption(std::string_view label, std::string_view text) {
   LabelOf(form_, label).SetCaption(ToQString(text));
 }
 
+void QtFormServices::SetFaded(std::string_view label, bool faded) {
+  LabelOf(form_, label).SetFaded(faded);
+}
+
+void QtFormServices::ShowNote(std::string_view text) {
+  if (form_.note == nullptr || form_.Window() == nullptr) return;
+  form_.note->setText(ToQString(text));
+  form_.note->setVisible(!text.empty());
+}
+
 void QtFormServices::SetDescription(std::string_view label, std::string_view text) {
   LabelOf(form_, label).SetDescription(ToQString(text));
 }

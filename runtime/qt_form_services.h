@@ -27,6 +27,8 @@ class QtFormServices final : public WindowServices,
 
   // A label the window does not have refuses the call (a Failure of kind kRefusedCall).
   void SetCaption(std::string_view label, std::string_view text) override;
+  void SetFaded(std::string_view label, bool faded) override;
+  void ShowNote(std::string_view text) override;
   void SetDescription(std::string_view label, std::string_view text) override;
   void SetSpokenRole(std::string_view label, std::string_view role) override;
   // Through the window's Announcer, made at the first sentence.

@@ -9,6 +9,11 @@ namespace solver::runtime {
 inline constexpr int kTwipsPerPixel = 15;
 
 inline int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// The same for a window drawn `scale` times its designed size (below 1 where it would not fit
+// the screen); at scale 1 exactly as above, every length being a multiple of 15 twips.
+inline int TwipsToPixels(int twips, double scale) {
+  return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+}
 
 // Font sizes in points become pixel sizes at the same 96 dots per inch (9.75 pt is 13 px).
 inline int PointsToPixels(double points) {

@@ -20,6 +20,8 @@ const solver::form::FormDescription& Form() {
       .back_colour = kActiveBorder,
       .client_width = 6765,
       .client_height = 8745,
+      // Under the results, in the room left below them in their frame.
+      .note = Label("Note", "Frame2", "", 60, 3630, 4095, 285, kCentre, solver::form::FontSpec{}),
       .controls = {
           // clang-format off
           Frame("Frame1", 120, 120, 6495, 2295, kTooltipBackground),

@@ -14,6 +14,10 @@ inline constexpr std::string_view kInfinitelyMany = "Системата има �
 inline constexpr std::string_view kNoSolution = "Системата няма решение!";
 // The box after a solve whose answer the exact one contradicts.
 inline constexpr std::string_view kWarningTitle = "ВНИМАНИЕ:";
+// The window's note under its results: while they show the decimals of such a solve, and while
+// they are those of the system before the entry run.
+inline constexpr std::string_view kRoundedNote = "закръглено — точният отговор: Ctrl+E";
+inline constexpr std::string_view kPreviousSystemNote = "отговорът е на предишната система";
 
 // The further actions of the window's menu, captioned in the manner of the buttons; "&" marks the
 // letter that chooses an item while the menu is open, a different one for each item of a menu.
@@ -26,6 +30,10 @@ inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕН
 inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";
 inline constexpr std::string_view kWorkingTitle = "Как е решена системата";
+// The first line of the working where the entries changed after the last solve: the working is
+// that solve's, of the system it shows, not of the one in the window.
+inline constexpr std::string_view kWorkingOfEarlierSystem =
+    "Внимание: това е решението на предишната система; въведената сега още не е решена.";
 
 // A system kept in a file: the menu's items, the titles of their dialogs and boxes, the filters
 // of the file dialogs, and the names they suggest.

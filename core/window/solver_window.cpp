@@ -62,7 +62,12 @@ void SolverWindow::EnterCoefficients() {
   services_.SetCaption(layout_.row_index_label, "");
   services_.SetCaption(layout_.column_index_label, "");
   history_.Record(std::string(messages::kEntryRunChange), before, store_);
-  accessibility_.Announce(spoken::Entries(spoken::kEntered, store_));
+  // The results of the system before stay, as the window has always kept them, marked as such.
+  MarkResults();
+  const std::string entered = spoken::Entries(spoken::kEntered, store_);
+  accessibility_.Announce(marked_ == ResultsMark::kPreviousSystem
+                              ? Format(spoken::kBesidePreviousResults, {{"entered", entered}})
+                              : entered);
 }
 
 void SolverWindow::SolveSystem() {
@@ -71,6 +76,9 @@ void SolverWindow::SolveSystem() {
   last_solve_.emplace(LastSolve{store_, {}, ExactAnswerOf(store_)});
   // Everything that can fail happens here, before anything on the screen changes.
   const SolveOutcome outcome = solver_.Solve(store_, &last_solve_->trace);
+  // Every entry is a number once the solve has an outcome, so the exact answer is there.
+  const ExactAnswer& exact = last_solve_->exact.value();
+  const ExactComparison comparison = CompareWithExact(store_, last_solve_->trace, exact);
   results_shown_ = true;
   switch (outcome.verdict) {
     case Verdict::kInfinite:
@@ -81,12 +89,10 @@ void SolverWindow::SolveSystem() {
       break;
     case Verdict::kUnique:
       labels_solve_ = *last_solve_;
+      labels_rounded_ = comparison.Disagree();
       ShowResults();
       break;
   }
-  // Every entry is a number once the solve has an outcome, so the exact answer is there.
-  const ExactAnswer& exact = last_solve_->exact.value();
-  const ExactComparison comparison = CompareWithExact(store_, last_solve_->trace, exact);
   if (comparison.Disagree()) {
     services_.ShowMessage(DisagreementWarning(store_, outcome, exact, comparison),
                           messages::kWarningTitle);
@@ -106,8 +112,11 @@ void SolverWindow::ShowExact(bool exact) {
 }
 
 void SolverWindow::AnnounceResults() {
-  accessibility_.Announce(spoken::Results(*labels_solve_->trace.outcome,
-                                          exact_shown_ ? &labels_solve_->exact.value() : nullptr));
+  const std::string results = spoken::Results(
+      *labels_solve_->trace.outcome, exact_shown_ ? &labels_solve_->exact.value() : nullptr);
+  accessibility_.Announce(marked_ == ResultsMark::kRounded
+                              ? Format(spoken::kRoundedResults, {{"results", results}})
+                              : results);
 }
 
 // The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
@@ -121,6 +130,34 @@ void SolverWindow::ShowResults() {
                          exact_shown_ ? ExactCaption(k, exact) : SingleToText(value));
     accessibility_.SetDescription(layout_.result_labels[k], AnswerLine(k, value, &exact));
   }
+  MarkResults();
+}
+
+SolverWindow::ResultsMark SolverWindow::MarkOfResults() const {
+  if (!labels_solve_) return ResultsMark::kNone;
+  if (labels_solve_->store != store_) return ResultsMark::kPreviousSystem;
+  return labels_rounded_ && !exact_shown_ ? ResultsMark::kRounded : ResultsMark::kNone;
+}
+
+void SolverWindow::MarkResults() {
+  const ResultsMark mark = MarkOfResults();
+  if (mark == marked_) return;
+  const bool faded = mark == ResultsMark::kPreviousSystem;
+  if (faded != (marked_ == ResultsMark::kPreviousSystem)) {
+    for (const auto& label : layout_.result_labels) services_.SetFaded(label, faded);
+  }
+  switch (mark) {
+    case ResultsMark::kNone:
+      services_.ShowNote("");
+      break;
+    case ResultsMark::kRounded:
+      services_.ShowNote(messages::kRoundedNote);
+      break;
+    case ResultsMark::kPreviousSystem:
+      services_.ShowNote(messages::kPreviousSystemNote);
+      break;
+  }
+  marked_ = mark;
 }
 
 void SolverWindow::ClearResults() {
@@ -130,6 +167,7 @@ void SolverWindow::ClearResults() {
   }
   labels_solve_.reset();
   results_shown_ = false;
+  MarkResults();
 }
 
 void SolverWindow::ClearDisplay() {

@@ -16,9 +16,10 @@
 namespace solver {
 
 // What the one window of each program does: one operation per command button. The operations
-// change nothing but label captions and catch nothing; a failure leaves them before anything on
-// the screen changes. What an operation changes on screen, where no dialog says it, is also said
-// to a screen reader (AccessibilityServices::Announce).
+// change nothing but what the labels show (their captions; and, where the results do not hold as
+// shown, the results faded and the window's note) and catch nothing; a failure leaves them before
+// anything on the screen changes. What an operation changes on screen, where no dialog says it, is
+// also said to a screen reader (AccessibilityServices::Announce).
 class SolverWindow {
  public:
   SolverWindow(WindowServices& services, AccessibilityServices& accessibility, WindowLayout layout);
@@ -77,6 +78,12 @@ class SolverWindow {
   void AnnounceResults();
   void ClearResults();
   void ShowEntries(const CoefficientStore& entries);
+  // How far the results on screen hold for the entries, marked in the window: not at all where
+  // they are those of the system before an entry run (faded, with a note), and only as rounded
+  // decimals where the exact answer is another (a note).
+  enum class ResultsMark { kNone, kRounded, kPreviousSystem };
+  ResultsMark MarkOfResults() const;
+  void MarkResults();
 
   WindowServices& services_;
   AccessibilityServices& accessibility_;
@@ -88,6 +95,9 @@ class SolverWindow {
   bool exact_shown_ = false;
   // The solve whose unknowns the result labels show; none while they are empty.
   std::optional<LastSolve> labels_solve_;
+  // Whether the exact answer of that solve is another beyond the last digits (the warning's case).
+  bool labels_rounded_ = false;
+  ResultsMark marked_ = ResultsMark::kNone;
   std::optional<LastSolve> last_solve_;
 };
 

@@ -97,7 +97,9 @@ void WindowActions::OpenFile(const std::string& path) {
     services_.ShowMessage(OpenProblemText(path, file.problem), messages::kOpenTitle);
     return;
   }
-  const PastedSystem read = ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow);
+  bool read_as_windows1251 = false;
+  const PastedSystem read =
+      ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow, &read_as_windows1251);
   if (!read.Accepted()) {
     services_.ShowMessage(read.refusal_text, messages::kOpenTitle);
     return;
@@ -106,6 +108,11 @@ void WindowActions::OpenFile(const std::string& path) {
       CoefficientStore::FromTexts(n, EntryTexts(read.entries.begin(), read.entries.end())),
       std::string(messages::kOpenChange), spoken::kOpened);
   file_ = path;
+  // Said with the first such file; a user who opens a folder of them need not hear it each time.
+  if (read_as_windows1251 && !windows1251_said_) {
+    windows1251_said_ = true;
+    services_.ShowMessage(ReadAsWindows1251Text(path), messages::kOpenTitle);
+  }
 }
 
 void WindowActions::SaveSystem() {
@@ -129,10 +136,14 @@ void WindowActions::ToggleExact() { window_.ShowExact(!window_.exact_shown()); }
 
 void WindowActions::ShowWorking() {
   const auto& last = window_.last_solve();
-  const auto working = [this, &last](WorkingMethod method) {
-    return last ? MethodWorkingText(method, last->store, &last->trace,
-                                    last->exact ? &*last->exact : nullptr)
-                : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+  // The entries changed since that solve: a student must not take it for the system on screen.
+  // The first line says so, in the paragraph of the title, which every step shows.
+  const bool earlier = last && last->store != window_.store();
+  const auto working = [this, &last, earlier](WorkingMethod method) {
+    const std::string text = last ? MethodWorkingText(method, last->store, &last->trace,
+                                                      last->exact ? &*last->exact : nullptr)
+                                  : MethodWorkingText(method, window_.store(), nullptr, nullptr);
+    return earlier ? std::string(messages::kWorkingOfEarlierSystem) + "\n" + text : text;
   };
   WorkingView view(working_method_, working);
   DocumentServices::TextPages pages;

@@ -40,7 +40,8 @@ class WindowActions {
   // cannot be read, or whose text is no system, is refused with a message naming the file, and
   // nothing changes. Cancel changes nothing.
   void OpenSystem();
-  // The same for a file named (dropped on the window, or given on the command line).
+  // The same for a file named (dropped on the window, or given on the command line). A file that
+  // is not UTF-8 is read as Windows-1251 where that gives a system; the first time, a box says so.
   void OpenFile(const std::string& path);
   // What Copy writes, into a file chosen in a file dialog, written whole or not at all; a failed
   // write says so, and a file that was there keeps its old text. The dialog suggests the file last
@@ -87,6 +88,8 @@ class WindowActions {
   SolverWindow& window_;
   // The file last opened or saved, empty before: where the next save starts.
   std::string file_;
+  // Whether the window has said that it read a file in the legacy code page.
+  bool windows1251_said_ = false;
   std::mt19937 seeds_;
   ExerciseGenerator exercises_;
   ExerciseKind exercise_kind_ = ExerciseKind::kIntegers;

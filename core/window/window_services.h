@@ -30,6 +30,13 @@ class WindowServices {
   // takes; the typed text, or none when cancelled.
   virtual std::optional<std::string> PromptToEdit(std::string_view prompt, std::string_view title,
                                                   std::string_view current) = 0;
+  // Whether a label's caption is drawn faded, as a text that no longer holds for what the window
+  // shows beside it; each label opens plain. The caption itself stays as it is.
+  virtual void SetFaded(std::string_view label, bool faded) = 0;
+  // The window's note on how far its results hold: one line in room of its own, which no control
+  // of the window description takes, so that nothing moves when it shows; the empty text hides
+  // it, as the window opens. A screen reader finds it among the window's texts.
+  virtual void ShowNote(std::string_view text) = 0;
   // Modal, one OK button and no icon; returns once dismissed.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
   // Unloads the program's only window; the program ends once the running handler returns.

@@ -529,6 +529,9 @@ TEST(ProgramTest, SolveReadsAFile) {
                            "x = 1,1428572 (точно 8/7)\ny = 2,0714285 (точно 29/14)\n"
                            "z = 2,7857144 (точно 39/14)\n";
   std::ofstream(folder + "/две.txt") << "2x + 3y = 8\nx - y = -1\n";
+  // Saved by an older Windows editor, in Windows-1251: Cyrillic х and у, an en dash.
+  const std::string cp1251_text = "2\xF5 + 3\xF3 = 8\r\n\xF5 \x96 \xF3 = -1\r\n";
+  std::ofstream(folder + "/стара.txt") << cp1251_text;
   std::ofstream(folder + "/utf16.txt") << std::string(
       "\xFF\xFE"
       "2\0x\0=\0"
@@ -588,6 +591,21 @@ TEST(ProgramTest, SolveReadsAFile) {
        "Очакват се 3 уравнения, по едно на ред, а във файла „две.txt“ са намерени 2; последното е "
        "на ред 2. Оставете точно 3 уравнения, всяко на свой ред, и опитайте отново. Системата не "
        "е решена.\n"},
+      {SOLVER_BISOLVE,
+       {"--solve", folder + "/стара.txt"},
+       "",
+       0,
+       "x = 1\ny = 2\n",
+       "Файлът „стара.txt“ не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на "
+       "по-старите редактори за Windows. Проверете дали системата е вярна; запишете ли я, тя се "
+       "записва в UTF-8.\n"},
+      {SOLVER_BISOLVE,
+       {"--solve"},
+       cp1251_text,
+       0,
+       "x = 1\ny = 2\n",
+       "Входът не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+       "редактори за Windows.\n"},
       {SOLVER_BISOLVE, {"--solve", cp1251}, "", 0, "x = 1\ny = 2\n", ""},
       {SOLVER_BISOLVE, {"--solve", pipe}, "", 0, "x = 1\ny = 2\n", ""},
       {SOLVER_BISOLVE,

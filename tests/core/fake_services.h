@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,14 @@ class FakeServices : public WindowServices,
   void SetCaption(std::string_view label, std::string_view text) override {
     captions[std::string(label)] = std::string(text);
   }
+  void SetFaded(std::string_view label, bool faded) override {
+    if (faded) {
+      this->faded.insert(std::string(label));
+    } else {
+      this->faded.erase(std::string(label));
+    }
+  }
+  void ShowNote(std::string_view text) override { note = text; }
   void SetDescription(std::string_view label, std::string_view text) override {
     descriptions[std::string(label)] = std::string(text);
   }
@@ -223,6 +232,9 @@ class FakeServices : public WindowServices,
   std::map<std::string, std::string> captions;
   std::map<std::string, std::string> descriptions;
   std::map<std::string, std::string> roles;
+  // The labels drawn faded, and the window's note ("" while it is hidden).
+  std::set<std::string> faded;
+  std::string note;
   // What a screen reader was told, in order.
   std::vector<std::string> announced;
   std::vector<Prompt> prompts;

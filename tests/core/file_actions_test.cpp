@@ -78,6 +78,27 @@ TEST_F(FileActionsTest, SaveSuggestsTheFileLastOpenedOrSaved) {
   EXPECT_EQ(services_.files.size(), 2u);
 }
 
+// A file in the legacy code page of Bulgarian Windows opens, and the first one is said to have
+// been read so; a UTF-8 file says nothing of the kind.
+TEST_F(FileActionsTest, AWindows1251FileOpensAndTheFirstIsSaidSo) {
+  services_.files[kFolder + "стара.txt"] = "2\xF5 + 3\xF3 = 8\r\n\xF5 - \xF3 = -1\r\n";
+  services_.files[kFolder + "втора.txt"] = "\xF5 + \xF3 = 3\r\n\xF5 - \xF3 = 1\r\n";
+  services_.files[kFolder + "нова.txt"] = "х + у = 5\nх - у = 1\n";
+  Open(kFolder + "нова.txt");
+  EXPECT_TRUE(services_.messages.empty());
+  Open(kFolder + "стара.txt");
+  EXPECT_EQ(window_.store().EntryAt(1, 2).Text(), "3");
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].title, "ОТВАРЯНЕ:");
+  EXPECT_TRUE(
+      services_.messages[0].text.starts_with("Файлът „\u2068стара.txt\u2069“ не е в "
+                                             "кодиране UTF-8 и е прочетен в Windows-1251"))
+      << services_.messages[0].text;
+  Open(kFolder + "втора.txt");
+  EXPECT_EQ(window_.store().EntryAt(2, 3).Text(), "1");
+  EXPECT_EQ(services_.messages.size(), 1u);
+}
+
 // Cancel in a file dialog changes nothing: no file, no entry, no message.
 TEST_F(FileActionsTest, CancelChangesNothing) {
   EnterAndSolve({"2", "3", "8", "1", "-1", "-1"});

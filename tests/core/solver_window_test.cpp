@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +187,67 @@ TEST_F(SolverWindowTest, ResultsSurviveANewEntryRun) {
   Solve();
   EXPECT_EQ(services_->messages, std::vector<Shown>{ResultMessage("Системата няма решение!")});
   EXPECT_EQ(services_->Results(), (std::vector<std::string>{"1", "2"}));
+}
+
+// Rounded results that the exact answer contradicts are marked for as long as they show; results
+// the entry run left from the system before it are faded and marked so, their text kept, until
+// a solve or a clear takes them away.
+TEST_F(SolverWindowTest, MarksResultsThatDoNotHold) {
+  const std::string rounded = "закръглено — точният отговор: Ctrl+E";
+  const std::string previous = "отговорът е на предишната система";
+  const std::set<std::string> none;
+  Open(3);
+  const std::set<std::string> all(layout_.result_labels.begin(), layout_.result_labels.end());
+  Enter({"0,1", "0,2", "0,3", "0,4", "0,4", "0,5", "0,6", "0,7", "0,7", "0,8", "0,9", "1"});
+  Solve();
+  ASSERT_EQ(services_->messages.size(), 1u);
+  EXPECT_EQ(services_->messages[0].title, "ВНИМАНИЕ:");
+  EXPECT_EQ(services_->Results(), (std::vector<std::string>{"-4", "4", "-2"}));
+  EXPECT_EQ(services_->note, rounded);
+  EXPECT_EQ(services_->faded, none);
+  EXPECT_EQ(services_->announced.back(),
+            "x = -4, y = 4, z = -2. Закръглено: точният отговор е друг, показва се с Ctrl+E");
+  // The exact values are no rounding; the decimals again are.
+  window_->ShowExact(true);
+  EXPECT_EQ(services_->note, "");
+  window_->ShowExact(false);
+  EXPECT_EQ(services_->note, rounded);
+  Click([&] { window_->ClearDisplay(); });
+  EXPECT_EQ(services_->note, "");
+
+  // An entry run, every prompt cancelled: the old results stay, faded and marked, also through a
+  // solve that ends in a message.
+  Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+  Solve();
+  EXPECT_EQ(services_->note, "");
+  Enter(std::vector<Answer>(12, kCancel));
+  EXPECT_EQ(services_->Results(),
+            (std::vector<std::string>{"1,1428572", "2,0714285", "2,7857144"}));
+  EXPECT_EQ(services_->faded, all);
+  EXPECT_EQ(services_->note, previous);
+  EXPECT_TRUE(
+      services_->announced.back().ends_with(". Отговорът на екрана е на предишната система"))
+      << services_->announced.back();
+  Enter(std::vector<Answer>(12, "0"));
+  Solve();
+  EXPECT_EQ(services_->messages.back(), ResultMessage("Системата има безброй решения!"));
+  EXPECT_EQ(services_->faded, all);
+  EXPECT_EQ(services_->note, previous);
+  // The next solve shows results that hold.
+  Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+  Solve();
+  EXPECT_EQ(services_->faded, none);
+  EXPECT_EQ(services_->note, "");
+  // The same system typed again is no other system.
+  Enter({"1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2,5"});
+  EXPECT_EQ(services_->note, "");
+  EXPECT_EQ(services_->announced.back(),
+            "Въведена система: x + y + z = 6; 2x − y + z = 3; x + 2y − z = 2,5");
+  Enter(std::vector<Answer>(12, "1"));
+  EXPECT_EQ(services_->note, previous);
+  Click([&] { window_->ClearDisplay(); });
+  EXPECT_EQ(services_->faded, none);
+  EXPECT_EQ(services_->note, "");
 }
 
 // After the usual results or message, a second box warns where the exact answer is another,

@@ -97,6 +97,51 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
 INSTANTIATE_TEST_SUITE_P(Files, SystemFileTest, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bulgarian text from an older Windows editor, in Windows-1251 ("Решете:", Cyrillic х and у): read
+// in that code page where so it is a system, and said to be so; a text that is neither UTF-8 nor
+// such a system is refused as it always was, and UTF-8 stays UTF-8.
+TEST(SystemFileLegacyTest, Windows1251IsReadWhereItGivesASystem) {
+  const std::string cp1251 =
+      "\xD0\xE5\xF8\xE5\xF2\xE5:\r\n2\xF5 + 3\xF3 = 8\r\n\xF5 \x96 \xF3 = -1\r\n";
+  bool legacy = false;
+  PastedSystem read =
+      ReadSystemFile(cp1251, "/стари/задача.txt", 2, TextSource::Reader::kWindow, &legacy);
+  EXPECT_TRUE(read.Accepted()) << read.refusal_text;
+  EXPECT_EQ(read.entries, (std::vector<std::string>{"2", "3", "8", "1", "-1", "-1"}));
+  EXPECT_TRUE(legacy);
+  EXPECT_EQ(ReadAsWindows1251Text("/стари/задача.txt"),
+            "Файлът " + Named("задача.txt") +
+                " не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+                "редактори за Windows. Проверете дали системата е вярна; запишете ли я, тя се "
+                "записва в UTF-8.");
+
+  const struct {
+    const char* name;
+    std::string text;
+  } kRefused[] = {
+      {"NoSystemInEitherCodePage", "\xD0\xE5\xF8\xE5\xF2\xE5 \xF2\xEE\xE2\xE0\n"},
+      {"TheByteWindows1251LeavesOut", "2x + 3y = 8\nx - y = -1\x98\n"},
+      {"Utf16", std::string("\xFF\xFE"
+                            "2\0x\0=\0"
+                            "8\0",
+                            10)},
+  };
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.name);
+    legacy = true;
+    read = ReadSystemFile(c.text, "задача.txt", 2, TextSource::Reader::kWindow, &legacy);
+    EXPECT_FALSE(legacy);
+    EXPECT_EQ(read.refusal_text,
+              ReadSystem(c.text, 2, TextSource::File("задача.txt", TextSource::Reader::kWindow))
+                  .refusal_text);
+  }
+  legacy = true;
+  read = ReadSystemFile("2х + 3у = 8\nх - у = -1\n", "задача.txt", 2, TextSource::Reader::kWindow,
+                        &legacy);
+  EXPECT_TRUE(read.Accepted()) << read.refusal_text;
+  EXPECT_FALSE(legacy);
+}
+
 // A file as long as what is read of it is refused as too long, not read as a shorter system.
 TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
   std::string text = "1 2 3 4 5 6";

@@ -154,6 +154,61 @@ TEST_F(WindowActionsTest, WorkingShowsTheLastSolve) {
       << services_.texts[1].text;
 }
 
+// After any change of the entries the working is still that of the last solve, of the system it
+// shows: its first line says so. Taken back to the solved system, it says nothing of the kind.
+TEST_F(WindowActionsTest, WorkingAfterAChangeSaysItIsOfThePreviousSystem) {
+  const std::string note =
+      "Внимание: това е решението на предишната система; въведената сега още не е решена.";
+  const std::string title = "Ход на решението по правилото на Крамер";
+  enum class Change { kEntryRun, kEdit, kPaste, kDrop, kOpen, kNewExercise };
+  const std::string other = "x + y = 3\nx - y = 1\n";
+  services_.files["/home/u/s.txt"] = other;
+  auto first_line = [this] {
+    const std::string& text = services_.texts.back().text;
+    return text.substr(0, text.find('\n'));
+  };
+  for (Change change : {Change::kEntryRun, Change::kEdit, Change::kPaste, Change::kDrop,
+                        Change::kOpen, Change::kNewExercise}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    Enter({"3", "0", "1", "0", "3", "2"});
+    Solve();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), title);
+    switch (change) {
+      case Change::kEntryRun:
+        Enter({"1", "1", "3", "1", "-1", "1"});
+        break;
+      case Change::kEdit:
+        services_.answers = {"5"};
+        actions_.EditCoefficient(1, 1);
+        break;
+      case Change::kPaste:
+        services_.clipboard = other;
+        actions_.PasteSystem();
+        break;
+      case Change::kDrop:
+        actions_.PasteText(other);
+        break;
+      case Change::kOpen:
+        actions_.OpenFile("/home/u/s.txt");
+        break;
+      case Change::kNewExercise:
+        actions_.NewExercise();
+        break;
+    }
+    ASSERT_NE(window_.store().EntryAt(1, 1).Text(), "3");
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), note);
+    EXPECT_NE(services_.texts.back().text.find("D = 3·3 - 0·0"), std::string::npos);
+    actions_.Undo();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), title);
+    actions_.Redo();
+    actions_.ShowWorking();
+    EXPECT_EQ(first_line(), note);
+  }
+}
+
 // A solve that failed is shown with the entries it failed on, not with the ones typed since.
 TEST_F(WindowActionsTest, WorkingOfAFailedSolveShowsTheEntriesOfThatSolve) {
   Enter({"1", "0", "abc", "0", "1", "1"});

@@ -271,12 +271,14 @@ TEST(WorksheetTest, VersionsHoldNoSystemTwiceNorOneAlike) {
     EXPECT_EQ(versions[v].footer_note, std::string("лист № 7 · ") + kNames[v]);
     EXPECT_EQ(versions[v].key_title, std::string("Отговори · ") + kNames[v]);
   }
-  for (const WorksheetRequest& sheet : {request, WorksheetRequest{.n = 2,
-                                                 .count = 100,
-                                                 .kind = ExerciseKind::kInfinite,
-                                                 .seed = 3,
-                                                 .level = ExerciseLevel::kEasy,
-                                                 .versions = 4}}) {
+  WorksheetRequest many = request;
+  many.n = 2;
+  many.count = 100;
+  many.kind = ExerciseKind::kInfinite;
+  many.seed = 3;
+  many.level = ExerciseLevel::kEasy;
+  many.versions = 4;
+  for (const WorksheetRequest& sheet : {request, many}) {
     std::vector<ExactSystem> all;
     for (const auto& systems : WorksheetSystems(sheet))
       all.insert(all.end(), systems.begin(), systems.end());

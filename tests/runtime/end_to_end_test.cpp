@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "runtime/fitted_label.h"
 #include "tests/support/program_window_test.h"
 
 namespace solver {
@@ -97,6 +98,32 @@ TEST_P(EndToEndTest, WarnsAfterTheResultWhereTheExactAnswerIsAnother) {
   EXPECT_TRUE(script_.seen.last().startsWith("ВНИМАНИЕ:|Точният отговор е: системата "))
       << script_.seen.last().toStdString();
   EXPECT_EQ(script_.buttons.last(), "OK");
+}
+
+// The window's note under the results: rounded results said so once the warning is closed;
+// results left by an entry run faded and said to be of the previous system; a clear takes both.
+TEST_P(EndToEndTest, MarksResultsThatDoNotHold) {
+  const auto* note = runtime().window()->findChild<QLabel*>("Note");
+  ASSERT_NE(note, nullptr);
+  const auto* first =
+      static_cast<runtime::FittedLabel*>(runtime().Control(layout().result_labels[0]));
+  Enter(n() == 3 ? Texts({"0,1", "0,2", "0,3", "0,4", "0,4", "0,5", "0,6", "0,7", "0,7", "0,8",
+                          "0,9", "1"})
+                 : Texts({"1", "1", "2", "1", "1,0000000000000002", "3"}));
+  script_.AcceptMessage();
+  Click(layout().solve_button);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), "закръглено — точният отговор: Ctrl+E");
+  EXPECT_FALSE(first->IsFaded());
+
+  const QStringList rounded = Results();
+  Enter(QStringList(n() * (n() + 1), QString()));
+  EXPECT_EQ(Results(), rounded);
+  EXPECT_TRUE(first->IsFaded());
+  EXPECT_EQ(note->text(), "отговорът е на предишната система");
+  Click(layout().clear_button);
+  EXPECT_FALSE(note->isVisible());
+  EXPECT_FALSE(first->IsFaded());
 }
 
 // A cancelled prompt is an empty entry: the solve reports it, changes nothing, and the window

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QTest>
 #include <cstdio>
 
@@ -56,6 +57,43 @@ TEST_P(FitTest, CaptionsAndLongResultsAreDrawnWhole) {
     QTest::qWait(0);
     ExpectEveryLabelWhole(runtime());
   }
+}
+
+// The window's note shows under the results, in room no control takes, and whole; faded
+// results keep their captions.
+TEST_P(FitTest, TheNoteShowsWholeUnderTheResults) {
+  QLabel* note = runtime().window()->findChild<QLabel*>("Note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());
+  const QWidget* container = note->parentWidget();
+  for (const char* text :
+       {"закръглено — точният отговор: Ctrl+E", "отговорът е на предишната система"}) {
+    SCOPED_TRACE(text);
+    runtime().services().ShowNote(text);
+    QTest::qWait(0);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QString::fromUtf8(text));
+    EXPECT_TRUE(container->rect().contains(note->geometry()));
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->contentsRect().width());
+    for (const QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == note) continue;
+      EXPECT_FALSE(other->geometry().intersects(note->geometry()))
+          << "over " << other->objectName().toStdString();
+    }
+  }
+  runtime().services().ShowNote("");
+  EXPECT_FALSE(note->isVisible());
+
+  const std::string& first = layout().result_labels[0];
+  runtime().services().SetCaption(first, "0,33333334");
+  runtime().services().SetFaded(first, true);
+  auto* label = static_cast<FittedLabel*>(runtime().Control(first));
+  EXPECT_TRUE(label->IsFaded());
+  EXPECT_EQ(label->text(), "0,33333334");
+  const QImage faded = label->grab().toImage();
+  runtime().services().SetFaded(first, false);
+  EXPECT_FALSE(label->IsFaded());
+  EXPECT_NE(label->grab().toImage(), faded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FitTest, ::testing::ValuesIn(ProgramForms()),

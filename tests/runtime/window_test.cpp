@@ -16,6 +16,7 @@
 #include "runtime/fitted_label.h"
 #include "runtime/line_widget.h"
 #include "runtime/program_icon.h"
+#include "tests/support/dark_palette.h"
 #include "tests/support/program_forms.h"
 #include "tests/support/qt_printers.h"
 
@@ -147,17 +148,7 @@ TEST(WindowTest, KeyboardMovesAmongTheButtonsInOrder) {
   }
 }
 
-QPalette DarkPalette() {
-  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::ToolTipBase, QColor(0x45, 0x45, 0x45));
-  dark.setColor(QPalette::ToolTipText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  return dark;
-}
+using solver::testing::DarkPalette;
 
 double WorstLabelContrast(FormRuntime& runtime) {
   double worst = 21;

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-// Why a file was not opened or not written, as patterns that Format fills (wording.h): a
-// sentence for a file that was not opened, one for a system's file and one for a worksheet that
-// were not written, each with the reason ({reason}, a clause below) or, where there is none to
-// give, without it. {file} is the file's name quoted, {path} the whole path quoted.
+// Why a file was not opened or not written, and how a file in an old encoding was read, as patterns
+// that Format fills (wording.h): a sentence for a file that was not opened, one for a system's file
+// and one for a worksheet that were not written, each with the reason ({reason}, a clause below)
+// or, where there is none to give, without it. {file} is the file's name quoted, {path} the whole
+// path quoted.
 namespace solver::file_catalogue {
 
 // A system's file that was not opened, or not read.
@@ -50,5 +51,13 @@ inline constexpr std::string_view kUnsearchable =
     "нямате право да влизате в някоя от папките по пътя до него";
 inline constexpr std::string_view kLinkLoop = "символните връзки по пътя до него водят в кръг";
 inline constexpr std::string_view kNameTooLong = "името му е твърде дълго";
+
+// A text that is no UTF-8 but reads as a system in Windows-1251: a note beside the answer.
+inline constexpr std::string_view kFileReadAsWindows1251 =
+    "Файлът {file} не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+    "редактори за Windows. Проверете дали системата е вярна; запишете ли я, тя се записва в UTF-8.";
+inline constexpr std::string_view kInputReadAsWindows1251 =
+    "Входът не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
+    "редактори за Windows.";
 
 }  // namespace solver::file_catalogue

@@ -4,6 +4,7 @@
 
 #include "core/text/quoting.h"
 #include "core/text/read/file_catalogue.h"
+#include "core/text/read/legacy_code_page.h"
 #include "core/text/wording.h"
 
 namespace solver {
@@ -88,10 +89,29 @@ std::string FileName(std::string_view path) {
 
 // The reader's refusal speaks of the file by its name.
 PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
-                            TextSource::Reader reader) {
+                            TextSource::Reader reader, bool* read_as_windows1251) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  return ReadSystem(text, n, TextSource::File(FileName(path), reader));
+  const TextSource source = TextSource::File(FileName(path), reader);
+  const std::optional<std::string> legacy = Windows1251SystemText(text, n);
+  if (read_as_windows1251 != nullptr) *read_as_windows1251 = legacy.has_value();
+  return ReadSystem(legacy ? std::string_view(*legacy) : text, n, source);
 }
+
+std::optional<std::string> Windows1251SystemText(std::string_view text, int n) {
+  // A UTF-16 text is said to be one, as it always was.
+  if (IsUtf8(text) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return std::nullopt;
+  }
+  std::optional<std::string> legacy = Windows1251ToUtf8(text);
+  if (!legacy || !ReadSystem(*legacy, n).Accepted()) return std::nullopt;
+  return legacy;
+}
+
+std::string ReadAsWindows1251Text(std::string_view path) {
+  return Format(catalogue::kFileReadAsWindows1251, {{"file", QuotedText(FileName(path))}});
+}
+
+std::string InputReadAsWindows1251Text() { return std::string(catalogue::kInputReadAsWindows1251); }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
   return Said(catalogue::kNotOpened, catalogue::kNotRead, OpenReason(problem), "file",

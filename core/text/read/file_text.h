@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,18 @@ std::string FileName(std::string_view path);
 // refusal speaks of the file by its name ("Във файла „система.txt“, на ред 2, ...") and ends as
 // fits its reader. A byte order mark at the start, which some editors write, is no part of the
 // text; a UTF-16 one is refused as not UTF-8.
+// A text that is not UTF-8 is read as Windows-1251 (core/text/read/legacy_code_page.h) where so
+// read it is a system; `read_as_windows1251`, where given, then says so. A text that is neither
+// is refused as it reads in UTF-8.
 PastedSystem ReadSystemFile(std::string_view text, std::string_view path, int n,
-                            TextSource::Reader reader);
+                            TextSource::Reader reader, bool* read_as_windows1251 = nullptr);
+
+// A text that is not UTF-8 read as Windows-1251, where so read it is a system in n unknowns; none
+// where it is UTF-8 (a UTF-16 one included) or is no system that way either.
+std::optional<std::string> Windows1251SystemText(std::string_view text, int n);
+// What the program says once it has read a text so: of a file by its name, of standard input.
+std::string ReadAsWindows1251Text(std::string_view path);
+std::string InputReadAsWindows1251Text();
 
 // Why a file was not opened, or not written (in which case nothing changed: a file that was
 // there keeps its old text); one sentence each, naming the file.

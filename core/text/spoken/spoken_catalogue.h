@@ -28,6 +28,13 @@ inline constexpr std::string_view kShownExactly =
 inline constexpr std::string_view kShownAsDecimals =
     "Отговорите ще се показват като десетични дроби";
 
+// The results said ({results}) where the window marks them rounded: the exact answer is another.
+inline constexpr std::string_view kRoundedResults =
+    "{results}. Закръглено: точният отговор е друг, показва се с Ctrl+E";
+// What the entry run said ({entered}), where the results of the system before it stay on screen.
+inline constexpr std::string_view kBesidePreviousResults =
+    "{entered}. Отговорът на екрана е на предишната система";
+
 // After the entries changed as a whole: what happened ({what}, one of the four below), then the
 // system.
 inline constexpr std::string_view kEntries = "{what}: {system}";
