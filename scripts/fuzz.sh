@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, seeds
 # them from the number corpus in tests/data and runs each for a bounded time.
-# usage: scripts/fuzz.sh [SECONDS-PER-TARGET]   (default 60; CI uses the default)
+# usage: scripts/fuzz.sh [SECONDS-PER-TARGET [CMAKE-OPTIONS...]]   (default 60; CI uses the default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+shift $(($# < 1 ? $# : 1))
 "$root/scripts/setup.sh" fuzz
 build=$root/build-fuzz
 cmake -S "$root" -B "$build" -DSOLVER_CORE_ONLY=ON -DSOLVER_FUZZ=ON -DBUILD_TESTING=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target text_to_number_fuzz solve_fuzz read_system_fuzz
 
 # One seed file per text of the corpus (column 64 on), made once.

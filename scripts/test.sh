@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the source format, the solver core built with -O3
 # -march=native (fused multiply-adds would show as failures), the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzz targets for a bounded time (FUZZ_SECONDS, default 60 each),
-# the Debian package with its checks, and the full build with all its tests.
+# the Debian package with its checks, and the full build with all its tests. Every build fails on
+# any compiler warning (SOLVER_WERROR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
@@ -12,7 +13,7 @@ stage() {
   local dir=$1
   shift
   echo "== $dir"
-  cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
+  cmake -S "$root" -B "$root/$dir" -DSOLVER_WERROR=ON "$@" >/dev/null
   cmake --build "$root/$dir" -j "$jobs"
   ctest --test-dir "$root/$dir" -j "$jobs" --output-on-failure
 }
@@ -23,11 +24,11 @@ echo "== format"
 stage build-native -DSOLVER_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-O3 -march=native"
 stage build-sanitize -DSOLVER_CORE_ONLY=ON -DSOLVER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 echo "== fuzz (each target for ${FUZZ_SECONDS:-60} s)"
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}" -DSOLVER_WERROR=ON
 
 echo "== build-package"
 cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF >/dev/null
+  -DSOLVER_CORE_ONLY=OFF -DSOLVER_SANITIZE=OFF -DSOLVER_WERROR=ON >/dev/null
 cmake --build "$root/build-package" -j "$jobs"
 "$root/packaging/check-package.sh" "$root/build-package"
 

@@ -17,7 +17,10 @@ ExactSystem ToSystem(const Rows& rows) {
   const int n = static_cast<int>(rows.size());
   ExactSystem system(n);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n + 1; ++j) system.At(i, j) = Rational(rows[i - 1][j - 1]);
+    for (int j = 1; j <= n + 1; ++j) {
+      system.At(i, j) =
+          Rational(rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]);
+    }
   }
   return system;
 }

@@ -193,8 +193,10 @@ ExactAnswer SolveExactly(const ExactSystem& system) {
   Matrix left(size, std::vector<Rational>(size));
   for (int row = 1; row <= n; ++row) {
     for (int column = 1; column <= n + 1; ++column) {
-      augmented[row - 1][column - 1] = system.At(row, column);
-      if (column <= n) left[row - 1][column - 1] = system.At(row, column);
+      const auto r = static_cast<std::size_t>(row - 1);
+      const auto c = static_cast<std::size_t>(column - 1);
+      augmented[r][c] = system.At(row, column);
+      if (column <= n) left[r][c] = system.At(row, column);
     }
   }
   Matrix reduced = augmented;

@@ -22,6 +22,12 @@ void CheckLayout(const WindowLayout& layout) {
   if (!valid) throw std::invalid_argument("window layout does not match its n");
 }
 
+// The label that shows entry (i, j), counted from 1 as the entries are.
+const std::string& CoefficientLabel(const WindowLayout& layout, int i, int j) {
+  return layout
+      .coefficient_labels[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+}
+
 }  // namespace
 
 SolverWindow::SolverWindow(WindowServices& services, AccessibilityServices& accessibility,
@@ -35,7 +41,7 @@ SolverWindow::SolverWindow(WindowServices& services, AccessibilityServices& acce
   // label says its unknown in its description once it shows a value (AnswerLine).
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
-      accessibility_.SetSpokenRole(layout_.coefficient_labels[i - 1][j - 1],
+      accessibility_.SetSpokenRole(CoefficientLabel(layout_, i, j),
                                    spoken::EntryPlace(i, j, layout_.n));
     }
   }
@@ -56,7 +62,7 @@ void SolverWindow::EnterCoefficients() {
   // The typed texts appear together, only once the last prompt is answered.
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1], store_.EntryAt(i, j).Text());
+      services_.SetCaption(CoefficientLabel(layout_, i, j), store_.EntryAt(i, j).Text());
     }
   }
   services_.SetCaption(layout_.row_index_label, "");
@@ -173,7 +179,7 @@ void SolverWindow::ClearResults() {
 void SolverWindow::ClearDisplay() {
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1], EntryName(i, j));
+      services_.SetCaption(CoefficientLabel(layout_, i, j), EntryName(i, j));
     }
   }
   services_.SetCaption(layout_.row_index_label, "");
@@ -188,8 +194,7 @@ void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   history_.Record(Format(messages::kEditChange, {{"entry", EntryName(row, column)}}), before,
                   store_);
   // The other labels stay as they are: after "изчисти" they show the entries' names.
-  services_.SetCaption(layout_.coefficient_labels[row - 1][column - 1],
-                       store_.EntryAt(row, column).Text());
+  services_.SetCaption(CoefficientLabel(layout_, row, column), store_.EntryAt(row, column).Text());
   ClearResults();
   accessibility_.Announce(spoken::EntryChanged(row, column, store_));
 }
@@ -207,7 +212,7 @@ void SolverWindow::ShowEntries(const CoefficientStore& entries) {
   for (int i = 1; i <= layout_.n; ++i) {
     for (int j = 1; j <= layout_.n + 1; ++j) {
       const CoefficientEntry& entry = store_.EntryAt(i, j);
-      services_.SetCaption(layout_.coefficient_labels[i - 1][j - 1],
+      services_.SetCaption(CoefficientLabel(layout_, i, j),
                            entry.IsSet() ? entry.Text() : EntryName(i, j));
     }
   }

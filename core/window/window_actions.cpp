@@ -22,6 +22,12 @@
 #include "core/window/worksheet_choices.h"
 
 namespace solver {
+namespace {
+
+// std::mt19937 draws 32 bits, in a type that may be wider: a seed keeps every one of them.
+std::uint32_t NextSeed(std::mt19937& seeds) { return static_cast<std::uint32_t>(seeds()); }
+
+}  // namespace
 
 WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
                              DocumentServices& documents, SolverWindow& window, std::uint32_t seed)
@@ -30,7 +36,7 @@ WindowActions::WindowActions(WindowServices& services, DesktopServices& desktop,
       documents_(documents),
       window_(window),
       seeds_(seed),
-      exercises_(seeds_()) {
+      exercises_(NextSeed(seeds_)) {
   worksheet_ = FirstWorksheetChoice();
 }
 
@@ -217,7 +223,7 @@ void WindowActions::ChooseExerciseLevel(ExerciseLevel level) {
 void WindowActions::MakeWorksheet() {
   // A new sheet's number, short enough to say in class.
   const auto new_number = static_cast<std::uint32_t>(
-      ExerciseGenerator(seeds_()).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
+      ExerciseGenerator(NextSeed(seeds_)).Draw(1, static_cast<int>(kLargestFreshSheetNumber)));
   const std::optional<WorksheetChoice> choice =
       documents_.AskForWorksheet(WorksheetQuestionFor(worksheet_, new_number));
   if (!choice) return;

@@ -10,15 +10,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 driver=$here/${2:-drive.py}
 shift $(($# < 2 ? $# : 2))
 source "$here/requirements.sh"
-require_commands Xvfb xvfb-run xauth dbus-run-session
+source "$here/xvfb.sh"
+require_commands Xvfb dbus-run-session
 require_accessibility_bus
 require_pyatspi
 
+server=$(mktemp -d "${TMPDIR:-/tmp}/e2e-xvfb.XXXXXX")
+trap 'stop_xvfb; rm -rf "$server"' EXIT
+start_xvfb "$server"
 # Each wait of a driver has its own generous limit; this one only ends a run that hangs.
 limit=240
 status=0
-timeout $limit xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
-  dbus-run-session -- env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
-  /usr/bin/python3 "$driver" "$binary" "$@" || status=$?
+timeout $limit dbus-run-session -- env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  NO_AT_BRIDGE=0 /usr/bin/python3 "$driver" "$binary" "$@" || status=$?
 [ $status -ne 124 ] || echo "FAIL: the run did not end within $limit s"
 exit $status

@@ -110,16 +110,17 @@ TEST(ClipboardTest, AnOwnerThatNeverAnswersIsToldApartFromAnEmptyClipboard) {
 }  // namespace solver::runtime
 
 // A private X server for the whole run. Without Xvfb or xclip the run fails rather than skips: a
-// skipped test would hide a missing install step.
+// skipped test would hide a missing install step. The server picks a free display itself and
+// listens on its abstract socket alone: tests/e2e/xvfb.sh says why.
 int main(int argc, char** argv) {
   using solver::runtime::Child;
   if (!solver::runtime::OnPath("Xvfb") || !solver::runtime::OnPath("xclip")) {
     std::printf("FAIL: Xvfb and xclip are needed (scripts/setup.sh test installs them)\n");
     return 1;
   }
-  Child server = solver::runtime::Start(
-      {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "640x480x24"},
-      false);
+  Child server = solver::runtime::Start({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-nolisten",
+                                         "unix", "-noreset", "-screen", "0", "640x480x24"},
+                                        false);
   std::string number;
   char c = 0;
   while (read(server.pipe, &c, 1) == 1 && c != '\n') number += c;

@@ -8,6 +8,7 @@ set -u
 run=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../xvfb.sh"
 mkdir -p "$run"/{home,config,data,cache,runtime}
 chmod 700 "$run/runtime"
 export HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_DATA_HOME=$run/data \
@@ -40,11 +41,8 @@ wait_for() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$run/display" \
-  2> "$run/xvfb.err" &
-started $!
-wait_for "the X server" test -s "$run/display" || exit 1
-export DISPLAY=:$(cat "$run/display")
+start_xvfb "$run" || exit 1
+started "$xvfb_pid"
 dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
   XDG_RUNTIME_DIR SPEECHD_ADDRESS SPEECH_LOG
 # Without a window manager the focus does not come back to the window when a dialog closes.
