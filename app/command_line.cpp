@@ -4,9 +4,11 @@
 #include <string_view>
 #include <variant>
 
+#include "app/command_line_texts.h"
 #include "app/worksheet_arguments.h"
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/wording.h"
 #include "runtime/qt_command_line.h"
 
 #ifndef SOLVER_VERSION
@@ -16,97 +18,18 @@
 namespace solver {
 namespace {
 
-// The help, with {name}, {system}, {results}, {n}, {count}, {equations} and {example} filled
-// in for the program; every example is one the program reads.
-constexpr std::string_view kHelp = R"(Употреба: {name} [ОПЦИИ] [ФАЙЛ]
-         {name} --solve [--exact] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
-         {name} --working [--method МЕТОД] [--computed] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
-         {name} --worksheet БРОЙ [--kind ВИД] [--level НИВО] [--versions К] [--seed НОМЕР]
-                  [--title ЗАГЛАВИЕ] [--key ФАЙЛ] --output ФАЙЛ
-         {name} --picture КАРТИНКА [--size ШxВ] [УРАВНЕНИЯ... | КОЕФИЦИЕНТИ... | ФАЙЛ]
-
-Решава система от {system} по правилото на Крамер. Без опции отваря прозореца;
-с ФАЙЛ системата от файла е въведена в него.
-
-Опции:
-  --solve [...]             решава без прозорец и извежда {results} или отговора. Дадени са
-                            {n} уравнения, всяко в свой аргумент
-                            ({name} --solve {equations}),
-                            или {count} коефициента ред по ред, свободният член последен
-                            ({name} --solve {example}), или, без
-                            тях, системата се чете от стандартния вход като числа или
-                            уравнения, както ги приема поставянето; където точният отговор е
-                            друг, казва го на ред „Внимание:“
-  --solve ФАЙЛ              решава системата от файла (текст, както го записва
-                            „запиши системата…“); „-“ е стандартният вход
-  --solve --exact [...]     точният отговор: дроби ("x = 8/7") или точният извод
-  --working [...]           извежда хода на решението на системата, дадена както на --solve
-    --method МЕТОД          cramer (правилото на Крамер, ако не е даден), substitution
-                            (заместване), elimination (събиране) или gauss (метод на Гаус)
-    --computed              след хода по правилото на Крамер и как го пресмята програмата
-  --worksheet БРОЙ          без прозорец записва работен лист в PDF: БРОЙ системи
-                            (от 1 до 100), номерирани, с място за решаване под всяка
-                            и с отговорите след тях
-    --kind ВИД              integers (цели отговори, ако не е дадено), fractions (дробни),
-                            none (без решение), infinite (безброй решения) или mixed
-                            (смесени: по една десета без решение и с безброй решения,
-                            една пета с дробни, другите с цели)
-    --mix БРОЕВЕ            броевете на смесения лист, например
-                            integers=6,fractions=2,none=1,infinite=1 (сборът е БРОЙ)
-    --level НИВО            easy (коефициенти до 5, |D| до 30, другите детерминанти
-                            до 100), medium (до 9, 100 и 500; ако не е дадено) или
-                            hard (без граници на детерминантите)
-    --versions К            от 1 до 4 варианта (Вариант А, Б, В, Г), без обща система
-    --key ФАЙЛ              отговорите в отделен PDF файл; листът е само със системите
-    --method МЕТОД          редът под заглавието: cramer (ако не е дадено),
-                            substitution, elimination или gauss
-    --layout ИЗГЛЕД         normal (ако не е дадено) или compact (без място за решаване;
-                            при две неизвестни в две колони)
-    --seed НОМЕР            номерът на листа, от 0 до 4294967295 (в долния край на всяка
-                            страница): същият номер със същите вид, ниво, броеве и
-                            варианти дава същите системи; без него – нов, от 1 до 9999
-    --title ЗАГЛАВИЕ        първият ред на листа; ако не е даден:
-                            „{title}“
-    --output ФАЙЛ           файлът, в който се записва листът
-  --picture КАРТИНКА [...]  без прозорец записва картинката на системата (правите или
-                            равнините и общите им точки) във файла КАРТИНКА: SVG или PNG
-                            според окончанието; системата е дадена както на --solve
-    --size ШxВ              размерът в точки, от 100 до 10000 всеки; ако не е даден: 800x600
-  -h, --help                тази помощ
-  --version                 версията
-  -platform ИМЕ             платформата на Qt (xcb, wayland, ...)
-  -display ДИСПЛЕЙ          X дисплеят
-
-Другите опции на Qt (-reverse, -qwindowtitle, -stylesheet, ...) не променят прозореца.
-Изход: 0 при решаване, 1 при грешка във входа или без дисплей, 2 при грешна опция.
-С --worksheet: 0 при записан лист, 1 когато файлът не може да се запише, 2 при грешна опция.
-С --picture: 0 при записана картинка, 1 при грешка във входа или когато файлът не може да се
-запише, 2 при грешна опция.
-)";
-
-std::string Fill(std::string text, std::string_view key, std::string_view value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
-    text.replace(at, key.size(), value);
-    at += value.size();
-  }
-  return text;
-}
+namespace texts = command_line_texts;
 
 std::string HelpText(const ProgramInfo& program) {
   const bool three = program.n == 3;
-  std::string help(kHelp);
-  help = Fill(help, "{name}", program.name);
-  help = Fill(help, "{system}",
-              three ? "три линейни уравнения с неизвестни x, y, z"
-                    : "две линейни уравнения с неизвестни x, y");
-  help = Fill(help, "{results}", three ? "x=, y=, z=" : "x=, y=");
-  help = Fill(help, "{n}", three ? "3" : "2");
-  help = Fill(help, "{count}", three ? "12" : "6");
-  help = Fill(help, "{title}", messages::kWorksheetDefaultTitle);
-  help = Fill(
-      help, "{equations}",
-      three ? "'x + y + z = 6' '2x - y + z = 3' 'x + 2y - z = 2,5'" : "'2x + 3y = 8' 'x - y = -1'");
-  return Fill(help, "{example}", three ? "1 1 1 6  2 -1 1 3  1 2 -1 2,5" : "2 3 8  1 -1 -1");
+  return Format(texts::kHelp, {{"name", program.name},
+                               {"system", three ? texts::kSystem3 : texts::kSystem2},
+                               {"results", three ? texts::kResults3 : texts::kResults2},
+                               {"n", std::to_string(program.n)},
+                               {"count", std::to_string(program.n * (program.n + 1))},
+                               {"title", messages::kWorksheetDefaultTitle},
+                               {"equations", three ? texts::kEquations3 : texts::kEquations2},
+                               {"example", three ? texts::kExample3 : texts::kExample2}});
 }
 
 // An argument as a usage error quotes it: its control characters shown, nothing invisible.
@@ -121,13 +44,15 @@ CommandLine Print(std::string text, int exit_code, bool is_error) {
   return command;
 }
 
-// What follows --worksheet, read by ReadWorksheetArguments; `usage` and `see_help` frame an error.
-CommandLine ReadWorksheet(const std::vector<std::string>& rest, const std::string& usage,
-                          const std::string& see_help) {
+// A command line refused for `what`, a clause of the catalogue's or Qt's.
+CommandLine Refused(const ProgramInfo& program, std::string_view what) {
+  return Print(Format(texts::kRefusal, {{"program", program.name}, {"what", what}}), 2, true);
+}
+
+// What follows --worksheet, read by ReadWorksheetArguments.
+CommandLine ReadWorksheet(const std::vector<std::string>& rest, const ProgramInfo& program) {
   auto read = ReadWorksheetArguments(rest);
-  if (const std::string* error = std::get_if<std::string>(&read)) {
-    return Print(usage + *error + see_help, 2, true);
-  }
+  if (const std::string* error = std::get_if<std::string>(&read)) return Refused(program, *error);
   WorksheetArguments& arguments = std::get<WorksheetArguments>(read);
   CommandLine command;
   command.action = CommandLine::Action::kWorksheet;
@@ -154,12 +79,15 @@ std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
       request.computed = true;
     } else if (name == "--method") {
       if (!value) {
-        if (rest.size() < 2) return "опцията „--method“ иска стойност";
+        if (rest.size() < 2) return std::string(texts::kMethodWithoutValue);
         rest.erase(rest.begin());
         value = rest.front();
       }
       const std::optional<WorkingMethod> method = MethodNamed(*value);
-      if (!method) return "непознат метод " + Quoted(*value) + ": методите са " + MethodNames();
+      if (!method) {
+        return Format(texts::kUnknownMethod,
+                      {{"given", Quoted(*value)}, {"methods", MethodNames()}});
+      }
       request.method = *method;
     } else {
       break;
@@ -175,31 +103,31 @@ std::optional<std::string> ReadWorkingOptions(std::vector<std::string>& rest,
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program) {
   const runtime::QtCommandLine read =
       runtime::ReadQtCommandLine(arguments, {"--solve", "--working", "--worksheet", "--picture"});
-  const std::string usage = program.name + ": ";
-  const std::string see_help = "; вижте " + program.name + " --help\n";
+  const auto refuse = [&](std::string_view pattern, std::initializer_list<Slot> slots) {
+    return Refused(program, Format(pattern, slots));
+  };
   if (!read.unknown.empty()) {
-    return Print(usage + "непозната опция " + Quoted(read.unknown) + see_help, 2, true);
+    return refuse(texts::kUnknownOption, {{"option", Quoted(read.unknown)}});
   }
   if (!read.missing_value.empty()) {
-    return Print(usage + "опцията " + Quoted(read.missing_value) + " иска стойност" + see_help, 2,
-                 true);
+    return refuse(texts::kMissingValue, {{"option", Quoted(read.missing_value)}});
   }
   if (!read.unexpected_value.empty()) {
-    return Print(
-        usage + "опцията " + Quoted(read.unexpected_value) + " не приема стойност" + see_help, 2,
-        true);
+    return refuse(texts::kUnexpectedValue, {{"option", Quoted(read.unexpected_value)}});
   }
-  if (!read.error.empty()) return Print(usage + TerminalText(read.error) + see_help, 2, true);
+  if (!read.error.empty()) return Refused(program, TerminalText(read.error));
   // One argument that is no option is the file to open; after --solve, what follows it is.
   const std::size_t files = read.stopped ? 0 : 1;
   if (read.positional.size() > files) {
-    return Print(usage + "неочакван аргумент " + Quoted(read.positional[files]) + see_help, 2,
-                 true);
+    return refuse(texts::kUnexpectedArgument, {{"argument", Quoted(read.positional[files])}});
   }
   if (read.help) return Print(HelpText(program), 0, false);
-  if (read.version) return Print(program.name + " " + SOLVER_VERSION + "\n", 0, false);
+  if (read.version) {
+    return Print(Format(texts::kVersion, {{"program", program.name}, {"version", SOLVER_VERSION}}),
+                 0, false);
+  }
 
-  if (read.stop == "--worksheet") return ReadWorksheet(read.rest, usage, see_help);
+  if (read.stop == "--worksheet") return ReadWorksheet(read.rest, program);
   if (read.stop == "--picture") return ReadPictureArguments(read.rest, program);
   CommandLine command;
   command.display = read.display;
@@ -209,17 +137,17 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const Pro
     std::vector<std::string> rest = read.rest;
     if (read.stop == "--working") {
       const std::optional<std::string> refusal = ReadWorkingOptions(rest, command);
-      if (refusal) return Print(usage + *refusal + see_help, 2, true);
+      if (refusal) return Refused(program, *refusal);
     } else if (!rest.empty() && rest.front() == "--exact") {
       command.exact = true;
       rest.erase(rest.begin());
     }
     switch (SolveArgumentsOf(rest.size(), program.n)) {
       case SolveArguments::kWrongCount:
-        return Print(usage + read.stop + " иска " + std::to_string(program.n * (program.n + 1)) +
-                         " коефициента, ред по ред, или " + std::to_string(program.n) +
-                         " уравнения, а са дадени " + std::to_string(rest.size()) + see_help,
-                     2, true);
+        return refuse(texts::kWrongCount, {{"mode", read.stop},
+                                           {"entries", std::to_string(program.n * (program.n + 1))},
+                                           {"equations", std::to_string(program.n)},
+                                           {"count", std::to_string(rest.size())}});
       case SolveArguments::kFile:
         command.file = rest.front();
         break;
@@ -247,18 +175,17 @@ SolveArguments SolveArgumentsOf(std::size_t count, int n) {
 }
 
 std::string OutputLostText(const ProgramInfo& program, bool answer) {
-  return program.name + ": " + (answer ? "отговорът" : "текстът") +
-         " не може да се запише в стандартния изход\n";
+  return Format(answer ? texts::kAnswerLost : texts::kTextLost, {{"program", program.name}});
 }
 
 std::string InputUnreadableText(const ProgramInfo& program) {
-  return program.name + ": стандартният вход не може да се прочете\n";
+  return Format(texts::kInputUnreadable, {{"program", program.name}});
 }
 
 runtime::StartFailureTexts StartFailureTexts(const ProgramInfo& program) {
-  return {program.name + ": няма дисплей, на който да се покаже прозорецът (DISPLAY или " +
-              "WAYLAND_DISPLAY); без прозорец: " + program.name + " --solve",
-          program.name + ": прозорецът не може да се отвори: "};
+  // {reason} stays for the runtime to fill with Qt's words.
+  return {Format(texts::kNoDisplay, {{"program", program.name}}),
+          Format(texts::kCannotStart, {{"program", program.name}})};
 }
 
 }  // namespace solver

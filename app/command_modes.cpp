@@ -64,7 +64,7 @@ CommandAnswer SolveFile(const std::string& path, const ProgramInfo& program,
   bool read_as_windows1251 = false;
   const PastedSystem read = ReadSystemFile(file.bytes, path, program.n,
                                            TextSource::Reader::kCommandLine, &read_as_windows1251);
-  if (!read.Accepted()) return {1, "", TerminalText(read.refusal) + "\n"};
+  if (!read.Accepted()) return {1, "", TerminalText(read.refusal_text) + "\n"};
   CommandAnswer answer = answerer.OfEntries(read.entries);
   if (read_as_windows1251) {
     answer.err = TerminalText(ReadAsWindows1251Text(path)) + "\n" + answer.err;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line_texts.h"
 #include "app/command_modes.h"
 #include "core/picture/picture_format.h"
 #include "core/picture/system_picture.h"
@@ -13,6 +14,7 @@
 #include "core/text/read/file_text.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/text_limits.h"
+#include "core/text/wording.h"
 #include "core/text/write/failure_report.h"
 #include "runtime/file_bytes.h"
 #include "runtime/picture_without_display.h"
@@ -20,10 +22,12 @@
 namespace solver {
 namespace {
 
-CommandLine Refused(const ProgramInfo& program, const std::string& what) {
+namespace texts = command_line_texts;
+
+CommandLine Refused(const ProgramInfo& program, std::string_view what) {
   CommandLine command;
   command.action = CommandLine::Action::kPrint;
-  command.text = program.name + ": " + what + "; вижте " + program.name + " --help\n";
+  command.text = Format(texts::kRefusal, {{"program", program.name}, {"what", what}});
   command.exit_code = 2;
   command.text_is_error = true;
   return command;
@@ -62,7 +66,7 @@ std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
     read = ReadSystem(*input, n, TextSource::StandardInput());
   }
   if (!read.Accepted()) {
-    Say(TerminalText(read.refusal) + "\n");
+    Say(TerminalText(read.refusal_text) + "\n");
     return std::nullopt;
   }
   return read.entries;
@@ -72,20 +76,19 @@ std::optional<std::vector<std::string>> GivenEntries(const CommandLine& command,
 
 CommandLine ReadPictureArguments(const std::vector<std::string>& rest, const ProgramInfo& program) {
   if (rest.empty() || rest.front().empty()) {
-    return Refused(program, "--picture иска файл, в който да запише картинката (.svg или .png)");
+    return Refused(program, texts::kPictureWithoutFile);
   }
   CommandLine command;
   command.action = CommandLine::Action::kPicture;
   command.output = rest.front();
   if (!picture::PictureFormatOf(command.output)) {
-    return Refused(
-        program, "картинката се записва като .svg или .png, а файлът е " + Quoted(command.output));
+    return Refused(program, Format(texts::kPictureSuffix, {{"given", Quoted(command.output)}}));
   }
   std::size_t next = 1;
   if (next < rest.size() && (rest[next] == "--size" || rest[next].starts_with("--size="))) {
     std::string size;
     if (rest[next] == "--size") {
-      if (next + 1 == rest.size()) return Refused(program, "опцията „--size“ иска стойност");
+      if (next + 1 == rest.size()) return Refused(program, texts::kSizeWithoutValue);
       size = rest[next + 1];
       next += 2;
     } else {
@@ -94,19 +97,21 @@ CommandLine ReadPictureArguments(const std::vector<std::string>& rest, const Pro
     }
     const std::optional<picture::PictureSize> read = picture::PictureSizeOf(size);
     if (!read) {
-      return Refused(program, "размерът е ШИРИНАxВИСОЧИНА, всяка от " +
-                                  std::to_string(picture::kLeastPictureSide) + " до " +
-                                  std::to_string(picture::kMostPictureSide) + " точки, а е даден " +
-                                  Quoted(size));
+      return Refused(program,
+                     Format(texts::kBadSize, {{"least", std::to_string(picture::kLeastPictureSide)},
+                                              {"most", std::to_string(picture::kMostPictureSide)},
+                                              {"given", Quoted(size)}}));
     }
     command.picture_size = *read;
   }
   std::vector<std::string> system(rest.begin() + static_cast<std::ptrdiff_t>(next), rest.end());
   switch (SolveArgumentsOf(system.size(), program.n)) {
     case SolveArguments::kWrongCount:
-      return Refused(program, "--picture иска " + std::to_string(program.n * (program.n + 1)) +
-                                  " коефициента, ред по ред, или " + std::to_string(program.n) +
-                                  " уравнения, а са дадени " + std::to_string(system.size()));
+      return Refused(program, Format(texts::kWrongCount,
+                                     {{"mode", "--picture"},
+                                      {"entries", std::to_string(program.n * (program.n + 1))},
+                                      {"equations", std::to_string(program.n)},
+                                      {"count", std::to_string(system.size())}}));
     case SolveArguments::kFile:
       command.file = system.front();
       break;

@@ -13,6 +13,7 @@
 #include "core/classroom/sheet_texts.h"
 #include "core/text/messages.h"
 #include "core/text/prompt_hint.h"
+#include "core/text/wording.h"
 #include "runtime/application.h"
 
 namespace solver {
@@ -75,7 +76,8 @@ runtime::MenuItem SolverProgram::HistoryItem(bool undo) {
     const std::optional<std::string_view> change =
         undo ? history.UndoChange() : history.RedoChange();
     if (!change) return {std::string(verb), false};
-    return {std::string(verb) + " " + std::string(*change), true};
+    const std::string_view pattern = undo ? messages::kUndoChangeItem : messages::kRedoChangeItem;
+    return {Format(pattern, {{"change", *change}}), true};
   };
   return item;
 }

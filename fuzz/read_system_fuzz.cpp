@@ -20,7 +20,7 @@
 #include "core/solver/coefficient_store.h"
 #include "core/solver/failure.h"
 #include "core/solver/numbers.h"
-#include "core/text/read/look_alikes.h"
+#include "core/text/read/lines.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/utf8.h"
 #include "core/text/write/system_writer.h"
@@ -72,11 +72,11 @@ std::optional<std::vector<std::uint64_t>> StoreBits(const solver::CoefficientSto
 
 // A refusal names a place that is in the text: a line it has, a column within that line.
 void CheckRefusal(std::string_view text, const solver::PastedSystem& pasted) {
-  if (!pasted.entries.empty() || !pasted.reason || !pasted.refusal.ends_with('.') ||
-      !IsValidUtf8(pasted.refusal)) {
+  if (!pasted.entries.empty() || !pasted.refusal || !pasted.refusal_text.ends_with('.') ||
+      !IsValidUtf8(pasted.refusal_text)) {
     std::abort();
   }
-  const solver::TextPlace& place = pasted.reason->place;
+  const solver::TextPlace& place = pasted.refusal->place;
   if (place.line == 0) {
     if (place.column != 0 || place.cell != 0) std::abort();
     return;

@@ -9,7 +9,6 @@
 #include "core/exact/rational.h"
 #include "core/exact/rational_text.h"
 #include "core/solver/blanks.h"
-#include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 
 namespace fuzz {
@@ -91,7 +90,7 @@ class WrittenFormsWriter {
   // A number's text that reads back as exactly the value, a decimal where `decimal` asks it.
   static bool ReadsAs(const std::string& text, const solver::Rational& value) {
     const std::optional<solver::Rational> read = solver::ExactValue(text);
-    return !solver::NumberFailure(text) && read && *read == value;
+    return solver::ReadNumber(text).IsNumber() && read && *read == value;
   }
 
   // The terms of one coefficient (column < n) or of the constant term, each with the side it

@@ -20,7 +20,9 @@
 #include <functional>
 #include <utility>
 
+#include "core/text/wording.h"
 #include "runtime/dialog_texts.h"
+#include "runtime/qt_text.h"
 
 namespace solver::runtime {
 
@@ -57,7 +59,8 @@ class LengthLimit final : public QValidator {
 void ShowTooLong(QInputDialog& dialog, QLineEdit& field, std::size_t limit) {
   auto* note = dialog.findChild<QLabel*>(kTooLongName);
   if (note == nullptr) {
-    note = new QLabel(QString::fromUtf8(dialog_texts::kTooLong).arg(limit), &dialog);
+    note = new QLabel(ToQString(Format(dialog_texts::kTooLong, {{"limit", std::to_string(limit)}})),
+                      &dialog);
     note->setObjectName(kTooLongName);
     // QInputDialog lays out its label, its field and its buttons in one column, once shown.
     if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
@@ -113,8 +116,8 @@ void SetUpPrompt(QInputDialog& dialog, const QString& prompt, const QString& tit
         limit, [&dialog, field, limit] { ShowTooLong(dialog, *field, limit); }, field));
   }
   dialog.setTextValue(text);
-  dialog.setOkButtonText(QString::fromUtf8(dialog_texts::kOk));
-  dialog.setCancelButtonText(QString::fromUtf8(dialog_texts::kCancel));
+  dialog.setOkButtonText(ToQString(dialog_texts::kOk));
+  dialog.setCancelButtonText(ToQString(dialog_texts::kCancel));
 }
 
 // Between the prompt and what it keeps clear of, in device-independent pixels.
@@ -285,7 +288,7 @@ TextWindowParts BuildTextWindow(QDialog& dialog, const QString& title, const QSt
     parts.buttons.push_back(button);
   }
   QPushButton* close =
-      box->addButton(QString::fromUtf8(dialog_texts::kClose), QDialogButtonBox::RejectRole);
+      box->addButton(ToQString(dialog_texts::kClose), QDialogButtonBox::RejectRole);
   close->setDefault(true);
   QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
@@ -342,7 +345,7 @@ void MessageDialog(QWidget* parent, QMessageBox::Icon icon, const QString& title
   box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
-  QPushButton* ok = box.addButton(QString::fromUtf8(dialog_texts::kOk), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(ToQString(dialog_texts::kOk), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   ExecModal(box);

@@ -13,7 +13,8 @@ struct DisplayOptions {
 };
 
 // What the program says, in one line on standard error, when its window cannot open: `no_display`
-// where there is no display to open it on, else `cannot_start` followed by Qt's own reason.
+// where there is no display to open it on, else `cannot_start`, a pattern whose {reason} is filled
+// with Qt's own words (by Format, core/text/wording.h).
 struct StartFailureTexts {
   std::string no_display;
   std::string cannot_start;

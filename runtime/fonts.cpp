@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/text/wording.h"
+#include "runtime/dialog_texts.h"
 #include "runtime/twips.h"
 
 namespace solver::runtime {
@@ -44,10 +46,7 @@ bool HasFormFace() {
 // The packages by their Debian names: Liberation Sans 2 is fonts-liberation2 on Debian 12 and
 // fonts-liberation on Debian 13; DejaVu Sans is fonts-dejavu-core on both.
 std::string MissingFaceAdvice(const std::string& program) {
-  return program +
-         ": не е инсталиран нито един от шрифтовете на прозореца (Liberation Sans, Arimo, Arial, "
-         "DejaVu Sans) и надписите може да не се виждат; инсталирайте fonts-liberation2 (Debian "
-         "12), fonts-liberation (Debian 13) или fonts-dejavu-core";
+  return Format(dialog_texts::kNoWindowFace, {{"program", program}});
 }
 
 bool HasCyrillicFace() { return !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty(); }
@@ -62,13 +61,12 @@ void SayOnceWherePdfFacesAreMissing() {
   }
   if (missing.empty()) return;
   const std::string program = QCoreApplication::applicationName().toStdString();
-  const std::string faces = missing.size() == 1
-                                ? "не е инсталиран шрифтът " + missing.front()
-                                : "не са инсталирани шрифтовете " + missing[0] + " и " + missing[1];
-  std::fprintf(stderr,
-               "%s: %s: PDF файлът е записан с друг шрифт, в който буквите може да липсват; "
-               "инсталирайте fonts-dejavu-core\n",
-               program.c_str(), faces.c_str());
+  const std::string warning =
+      missing.size() == 1
+          ? Format(dialog_texts::kNoPdfFace, {{"program", program}, {"face", missing.front()}})
+          : Format(dialog_texts::kNoPdfFaces,
+                   {{"program", program}, {"first", missing[0]}, {"second", missing[1]}});
+  std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
 }  // namespace solver::runtime

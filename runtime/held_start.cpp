@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/wording.h"
+
 namespace solver::runtime {
 namespace {
 
@@ -121,7 +123,8 @@ void HeldStart::FailStart(const QString& reason) {
   }
   Release(false);
   const std::string line =
-      no_display ? texts_.no_display : texts_.cannot_start + why.simplified().toStdString();
+      no_display ? texts_.no_display
+                 : Format(texts_.cannot_start, {{"reason", why.simplified().toStdString()}});
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   ExitBeforeQtAborts();

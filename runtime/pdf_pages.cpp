@@ -6,7 +6,10 @@
 #include <QPageSize>
 #include <QStringList>
 
+#include "core/text/wording.h"
+#include "runtime/dialog_texts.h"
 #include "runtime/fonts.h"
+#include "runtime/qt_text.h"
 #include "runtime/text_files.h"
 
 namespace solver::runtime {
@@ -61,7 +64,8 @@ void PdfPages::DrawFooter() {
   painter.setPen(Qt::black);
   const QRectF body = Body();
   const QRectF footer(body.left(), body.bottom() + kFooterHeight / 2, body.width(), kFooterHeight);
-  painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("стр. %1").arg(page_));
+  painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
+                   ToQString(Format(dialog_texts::kPageNumber, {{"page", std::to_string(page_)}})));
   if (!footer_note_.isEmpty())
     painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, footer_note_);
   painter.restore();

@@ -147,9 +147,8 @@ std::optional<WorksheetChoice> WorksheetDialog(QWidget* parent, const WorksheetQ
   }
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* ok =
-      buttons->addButton(QString::fromUtf8(dialog_texts::kOk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QString::fromUtf8(dialog_texts::kCancel), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(ToQString(dialog_texts::kOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(ToQString(dialog_texts::kCancel), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
 
   // The counts of a mixed sheet make up its count; of any other kind they wait unused.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/text/wording.h"
+
 // The texts of a worksheet and of its choices: the levels, the mixed kind, the versions, the
 // instruction line of each method, and the answer key's sentences. Each a whole pattern; a
 // placeholder in braces ("{number}") is filled by Filled.
@@ -54,6 +56,10 @@ inline constexpr std::string_view kGaussInstruction = "Решете систем
 // The versions of one sheet, in its heading and its footer.
 inline constexpr std::array<std::string_view, 4> kVersionNames = {"Вариант А", "Вариант Б",
                                                                   "Вариант В", "Вариант Г"};
+// Under the sheet's title, and heading its answer key.
+inline constexpr std::string_view kNameLine =
+    "Име: ______________________________   Клас: ________   Дата: ______________";
+inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
 // The footer's note, by which the same sheet is made again.
 inline constexpr std::string_view kSheetNumber = "лист № {number}";
 inline constexpr std::string_view kSheetNumberOfVersion = "лист № {number} · {version}";
@@ -74,8 +80,7 @@ inline constexpr std::string_view kGeneralSolutionOfTwo =
 
 namespace solver {
 
-// The pattern with each "{name}" replaced by its value.
-std::string Filled(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+// The pattern with each "{name}" replaced by its value, by the core's one formatter (Format).
+std::string Filled(std::string_view pattern, std::initializer_list<Slot> values);
 
 }  // namespace solver

@@ -6,7 +6,6 @@
 #include "core/classroom/sheet_texts.h"
 #include "core/classroom/system_likeness.h"
 #include "core/classroom/textbook_text.h"
-#include "core/text/messages.h"
 
 namespace solver {
 namespace {
@@ -86,13 +85,13 @@ std::vector<WorksheetContent> WorksheetVersions(const WorksheetRequest& request)
     WorksheetContent& sheet = sheets.emplace_back();
     sheet.title = request.title;
     if (request.versions > 1) sheet.version = sheet_texts::kVersionNames[v];
-    sheet.name_line = messages::kWorksheetNameLine;
+    sheet.name_line = sheet_texts::kNameLine;
     sheet.instruction = MethodInstruction(request.method);
     sheet.footer_note = SheetNumberText(request.seed, static_cast<int>(v), request.versions);
     sheet.columns = TextbookColumns(request.n);
     sheet.key_title = request.versions > 1
                           ? Filled(sheet_texts::kKeyTitleOfVersion, {{"version", sheet.version}})
-                          : std::string(messages::kAnswerKeyTitle);
+                          : std::string(sheet_texts::kAnswerKeyTitle);
     sheet.compact = request.layout == WorksheetLayout::kCompact;
     const std::vector<ExactSystem>& systems = versions[v];
     for (std::size_t k = 0; k < systems.size(); ++k) {

@@ -4,7 +4,7 @@
 
 namespace solver {
 
-const std::string CoefficientEntry::kNoText;
+const std::string CoefficientEntry::kUnsetText;
 
 CoefficientStore::CoefficientStore(int n) : n_(n) {
   if (n != 2 && n != 3) throw std::invalid_argument("a store has 2 or 3 rows");

@@ -16,11 +16,11 @@ class CoefficientEntry {
   bool IsSet() const { return text_.has_value(); }
   bool operator==(const CoefficientEntry& other) const = default;
   // The text held; the empty text for an unset entry.
-  const std::string& Text() const { return text_ ? *text_ : kNoText; }
+  const std::string& Text() const { return text_ ? *text_ : kUnsetText; }
   void Set(std::string text) { text_ = std::move(text); }
 
  private:
-  static const std::string kNoText;
+  static const std::string kUnsetText;
   std::optional<std::string> text_;
 };
 

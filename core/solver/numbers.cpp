@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
@@ -129,15 +130,18 @@ bool Parse(std::string_view text, NumberText& out) {
   return reader.AtEnd();
 }
 
-[[noreturn]] void Refuse(FailureKind kind, std::string_view text, std::optional<EntryPlace> entry,
-                         TextFault fault = TextFault::kNotANumber) {
-  throw Failure::AtEntry(kind, entry, std::string(text), fault);
-}
+constexpr NumberProblem kNotANumber = {FailureKind::kConversion, TextFault::kNotANumber};
+constexpr NumberProblem kTooLarge = {FailureKind::kOverflow, TextFault::kNotANumber};
+constexpr NumberProblem kZeroDenominator = {FailureKind::kConversion, TextFault::kZeroDenominator};
 
-// The correctly rounded double of a decimal: a value beyond the range is an overflow failure (or,
-// where `beyond` is given, sets it), one below it a subnormal value or zero.
-double DecimalValue(const Decimal& decimal, std::string_view text, std::optional<EntryPlace> entry,
-                    bool* beyond = nullptr) {
+// The correctly rounded double of a decimal: a value beyond the range is too large, one below it
+// a subnormal value or zero.
+struct DecimalReading {
+  double value = 0;
+  std::optional<NumberProblem> problem;
+};
+
+DecimalReading DecimalValue(const Decimal& decimal) {
   const char* first = decimal.chars.data();
   const char* last = first + decimal.chars.size();
   double value = 0;
@@ -145,15 +149,11 @@ double DecimalValue(const Decimal& decimal, std::string_view text, std::optional
   if (error == std::errc::result_out_of_range) {
     // from_chars reports both ends of the range alike; a leading digit at 10^0 or above can only
     // be out of range upwards.
-    if (decimal.leading_exponent >= 0) {
-      if (beyond == nullptr) Refuse(FailureKind::kOverflow, text, entry);
-      *beyond = true;
-      return 0;
-    }
-    return decimal.negative ? -0.0 : 0.0;
+    if (decimal.leading_exponent >= 0) return {0, kTooLarge};
+    return {decimal.negative ? -0.0 : 0.0, std::nullopt};
   }
-  if (error != std::errc() || end != last) Refuse(FailureKind::kConversion, text, entry);
-  return value;
+  if (error != std::errc() || end != last) return {0, kNotANumber};
+  return {value, std::nullopt};
 }
 
 // The exact value of a decimal that reads as a finite double: zero where the double is zero (a
@@ -163,41 +163,47 @@ Rational ExactDecimal(const Decimal& decimal, double value) {
   return Rational::FromDecimal(decimal.negative, decimal.digits, decimal.exponent);
 }
 
-// A number's double and, when asked for, its exact value; or the failure of the text. A decimal's
-// double needs no exact arithmetic, so a solve's conversions do without it.
+// A number's double and, when asked for, its exact value; or why the text is no number. A
+// decimal's double needs no exact arithmetic, so a solve's conversions do without it.
 struct Reading {
   double value = 0;
   Rational exact;
+  std::optional<NumberProblem> problem;
 };
 
-Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact) {
-  NumberText number;
-  if (!Parse(text, number)) Refuse(FailureKind::kConversion, text, entry);
-  const double numerator = DecimalValue(number.numerator, text, entry);
-  if (!number.denominator) {
-    return {numerator, exact ? ExactDecimal(number.numerator, numerator) : Rational()};
-  }
-  Reading reading{numerator, ExactDecimal(number.numerator, numerator)};
+Reading Refused(NumberProblem problem) {
+  Reading reading;
+  reading.problem = problem;
+  return reading;
+}
 
+Reading Read(std::string_view text, bool exact) {
+  NumberText number;
+  if (!Parse(text, number)) return Refused(kNotANumber);
+  const DecimalReading numerator = DecimalValue(number.numerator);
+  if (numerator.problem) return Refused(*numerator.problem);
+  if (!number.denominator) {
+    return {numerator.value, exact ? ExactDecimal(number.numerator, numerator.value) : Rational(),
+            std::nullopt};
+  }
   const Decimal& under = *number.denominator;
-  bool beyond = false;
-  const double denominator = DecimalValue(under, text, entry, &beyond);
+  const DecimalReading denominator = DecimalValue(under);
+  const bool beyond = denominator.problem == kTooLarge;
+  if (denominator.problem && !beyond) return Refused(*denominator.problem);
   // A denominator beyond the range makes a small quotient: zero where it lies below half the
   // least subnormal for any numerator's digits (1/1e400, as 1e-400 is zero), else its exact
   // value, whose exponents are then bounded.
-  if (beyond && (reading.value == 0 ||
+  if (beyond && (numerator.value == 0 ||
                  under.leading_exponent - number.numerator.leading_exponent > kQuotientUnderflow)) {
-    return {number.numerator.negative ? -0.0 : 0.0, Rational()};
+    return {number.numerator.negative ? -0.0 : 0.0, Rational(), std::nullopt};
   }
-  if (!beyond && denominator == 0) {
-    Refuse(FailureKind::kConversion, text, entry, TextFault::kZeroDenominator);
-  }
-  const Rational quotient =
-      reading.exact / (beyond ? Rational::FromDecimal(false, under.digits, under.exponent)
-                              : ExactDecimal(under, denominator));
+  if (!beyond && denominator.value == 0) return Refused(kZeroDenominator);
+  const Rational quotient = ExactDecimal(number.numerator, numerator.value) /
+                            (beyond ? Rational::FromDecimal(false, under.digits, under.exponent)
+                                    : ExactDecimal(under, denominator.value));
   // Rounded once from the exact quotient, as a decimal is rounded from its digits.
-  reading.value = quotient.NearestDouble();
-  if (std::isinf(reading.value)) Refuse(FailureKind::kOverflow, text, entry);
+  Reading reading = {quotient.NearestDouble(), Rational(), std::nullopt};
+  if (std::isinf(reading.value)) return Refused(kTooLarge);
   reading.exact = reading.value == 0 ? Rational() : quotient;
   if (reading.value == 0 && number.numerator.negative) reading.value = -0.0;
   return reading;
@@ -205,16 +211,23 @@ Reading Read(std::string_view text, std::optional<EntryPlace> entry, bool exact)
 
 }  // namespace
 
+NumberReading ReadNumber(std::string_view text) {
+  const Reading reading = Read(text, false);
+  return {reading.value, reading.problem};
+}
+
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry) {
-  return Read(text, entry, false).value;
+  const NumberReading reading = ReadNumber(text);
+  if (reading.problem) {
+    throw Failure::AtEntry(reading.problem->kind, entry, std::string(text), reading.problem->fault);
+  }
+  return reading.value;
 }
 
 std::optional<Rational> ExactValue(std::string_view text) {
-  try {
-    return Read(text, std::nullopt, true).exact;
-  } catch (const Failure&) {
-    return std::nullopt;
-  }
+  Reading reading = Read(text, true);
+  if (reading.problem) return std::nullopt;
+  return std::move(reading.exact);
 }
 
 float ToSingle(double value, Quantity determinant) {

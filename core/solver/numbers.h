@@ -23,6 +23,23 @@ namespace solver {
 // Without an entry the text is read outside a solve.
 double TextToNumber(std::string_view text, std::optional<EntryPlace> entry = std::nullopt);
 
+// Why a text is no number, as TextToNumber would fail on it: a conversion (with its fault) or an
+// overflow.
+struct NumberProblem {
+  FailureKind kind = FailureKind::kConversion;
+  TextFault fault = TextFault::kNotANumber;
+  bool operator==(const NumberProblem&) const = default;
+};
+
+// A text read by the rules of TextToNumber, which throws what this gives as data: the double,
+// or the problem, for the readers that ask whether a text is a number and why not.
+struct NumberReading {
+  double value = 0;  // the double where the text is a number
+  std::optional<NumberProblem> problem;
+  bool IsNumber() const { return !problem.has_value(); }
+};
+NumberReading ReadNumber(std::string_view text);
+
 // The exact value of a text that TextToNumber reads: the decimal or the fraction as typed, zero
 // where TextToNumber gives a zero (a value too small for double precision counts as zero); none
 // for a text that is no number or lies beyond the double range.

@@ -4,7 +4,9 @@
 
 namespace solver::messages {
 
-// Every text the solver window shows, as the users know it.
+// Every text the solver window shows, as the users know it, and the worksheet's: captions, titles
+// and sentences, a pattern where something is filled in, by Format (wording.h): {entry} names an
+// entry ("a12"), {change} a change as named below, {sheet} a sheet's number, {path} a path quoted.
 inline constexpr std::string_view kPrompt = "ВЪВЕДИ ПОРЕДНИЯ КОЕФИЦИЕНТ";
 inline constexpr std::string_view kPromptTitle = "вход:";
 inline constexpr std::string_view kResultTitle = "РЕЗУЛТАТ:";
@@ -32,7 +34,7 @@ inline constexpr std::string_view kConstantHeading = "св. член";
 inline constexpr std::string_view kCopyItem = "&копирай системата и решението";
 inline constexpr std::string_view kWorkingItem = "покажи &изчисленията";
 inline constexpr std::string_view kExactItem = "то&чен отговор";
-inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕНТА ";  // followed by its name, a12
+inline constexpr std::string_view kEditPrompt = "ВЪВЕДИ КОЕФИЦИЕНТА {entry}";
 inline constexpr std::string_view kEditTitle = "промяна:";
 inline constexpr std::string_view kPasteTitle = "ПОСТАВЯНЕ:";
 inline constexpr std::string_view kWorkingTitle = "Как е решена системата";
@@ -58,12 +60,14 @@ inline constexpr std::string_view kPdfDialogTitle = "Запиши изчисле
 inline constexpr std::string_view kPdfFilesFilter = "PDF документи (*.pdf)";
 inline constexpr std::string_view kSuggestedPdfFile = "изчисления.pdf";
 
-// Undo and redo: each item followed by the change it would take back or make again, as named
-// below ("отмени поставянето"); alone, and unavailable, where there is none.
+// Undo and redo: each item with the change it would take back or make again, as named below
+// ("отмени поставянето"); alone, and unavailable, where there is none.
 inline constexpr std::string_view kUndoItem = "от&мени";
 inline constexpr std::string_view kRedoItem = "по&втори";
+inline constexpr std::string_view kUndoChangeItem = "от&мени {change}";
+inline constexpr std::string_view kRedoChangeItem = "по&втори {change}";
 inline constexpr std::string_view kEntryRunChange = "въвеждането на коефициентите";
-inline constexpr std::string_view kEditChange = "промяната на ";  // followed by its name, a12
+inline constexpr std::string_view kEditChange = "промяната на {entry}";
 inline constexpr std::string_view kPasteChange = "поставянето";
 inline constexpr std::string_view kEditSystemChange = "редактирането на системата";
 inline constexpr std::string_view kOpenChange = "отварянето на файла";
@@ -88,13 +92,8 @@ inline constexpr std::string_view kWorksheetBrowse = "Избери…";
 inline constexpr std::string_view kWorksheetDefaultTitle =
     "Системи линейни уравнения — правило на Крамер";
 inline constexpr std::string_view kWorksheetMessageTitle = "РАБОТЕН ЛИСТ:";
-// The sheet's number, then the file quoted.
-inline constexpr std::string_view kWorksheetSaved = "Работният лист № {} е записан в {}.";
-// The whole path quoted, then why (see WorksheetProblemText).
-inline constexpr std::string_view kWorksheetNotSaved = "Работният лист не може да се запише в {}";
-// On the sheet: under its title, and heading the answer key.
-inline constexpr std::string_view kWorksheetNameLine =
-    "Име: ______________________________   Клас: ________   Дата: ______________";
-inline constexpr std::string_view kAnswerKeyTitle = "Отговори";
+inline constexpr std::string_view kWorksheetSaved = "Работният лист № {sheet} е записан в {path}.";
+// Why the sheet was not written: see WorksheetProblemText; what the sheet prints: see
+// core/classroom/sheet_texts.h.
 
 }  // namespace solver::messages

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "core/text/read/look_alikes.h"
 #include "core/text/utf8.h"
 
 namespace solver {

@@ -47,4 +47,10 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+bool IsInvisibleMark(char32_t code) {
+  return code == 0xAD || code == 0x34F || code == 0x61C || code == 0x180E ||
+         (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x206F) || code == 0xFEFF;
+}
+
 }  // namespace solver

@@ -25,4 +25,9 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t at);
 // the U+FFFD they are shown as, whether a runtime made them U+FFFD already or not.
 std::size_t CharacterCount(std::string_view text);
 
+// Whether the code point is a mark that takes no place and shows nothing where it stands: the
+// zero-width spaces and joiners, the direction marks and isolates, a byte-order mark, the soft
+// hyphen.
+bool IsInvisibleMark(char32_t code);
+
 }  // namespace solver

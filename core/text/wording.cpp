@@ -29,21 +29,27 @@ std::string Format(std::string_view pattern, std::initializer_list<Slot> slots) 
   return text;
 }
 
+std::string_view Between(std::string_view pattern, std::string_view before,
+                         std::string_view after) {
+  const auto placeholder = [](std::string_view name) { return "{" + std::string(name) + "}"; };
+  std::size_t start = 0;
+  if (!before.empty()) {
+    const std::string opening = placeholder(before);
+    start = pattern.find(opening);
+    if (start == std::string_view::npos) return {};
+    start += opening.size();
+  }
+  const std::size_t end = after.empty() ? pattern.size() : pattern.find(placeholder(after), start);
+  if (end == std::string_view::npos) return {};
+  return pattern.substr(start, end - start);
+}
+
 std::string Listed(const std::vector<std::string>& items) {
   std::string text;
   for (std::size_t k = 0; k < items.size(); ++k) {
     if (k > 0) text += k + 1 == items.size() ? " и " : ", ";
     text += items[k];
   }
-  return text;
-}
-
-std::string Fill(std::string_view pattern, std::string_view value) {
-  const std::size_t at = pattern.find("{}");
-  if (at == std::string_view::npos) return std::string(pattern);
-  std::string text(pattern.substr(0, at));
-  text += value;
-  text += pattern.substr(at + 2);
   return text;
 }
 

@@ -7,8 +7,6 @@
 
 namespace solver {
 
-// Small pieces of Bulgarian sentences, written the same way wherever they are needed.
-
 // The one way a text is made from a catalogue's pattern: every "{name}" in the pattern replaced
 // by the value of its slot. A value goes in as it stands, never read for placeholders itself, so
 // that a user's text holding "{line}" stays as typed; a placeholder with no slot stays as it
@@ -20,10 +18,12 @@ struct Slot {
 };
 std::string Format(std::string_view pattern, std::initializer_list<Slot> slots);
 
+// The text that stands in a pattern between two of its placeholders, an empty name standing for
+// the pattern's start or its end: Between("{answer} (точно {exact})", "answer", "exact") is
+// " (точно ". What reads back a text the program wrote reads it by the pattern that wrote it.
+std::string_view Between(std::string_view pattern, std::string_view before, std::string_view after);
+
 // "a", "a и b", "a, b и c".
 std::string Listed(const std::vector<std::string>& items);
-
-// The pattern with its first "{}" replaced by the value.
-std::string Fill(std::string_view pattern, std::string_view value);
 
 }  // namespace solver

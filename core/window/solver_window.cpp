@@ -10,7 +10,7 @@
 #include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"
 #include "core/text/write/answer_text.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 
 namespace solver {
 namespace {
@@ -72,7 +72,7 @@ void SolverWindow::EnterCoefficients() {
   MarkResults();
   const std::string entered = spoken::Entries(spoken::kEntered, store_);
   accessibility_.Announce(marked_ == ResultsMark::kPreviousSystem
-                              ? Fill(spoken::kBesidePreviousResults, entered)
+                              ? Format(spoken::kBesidePreviousResults, {{"entered", entered}})
                               : entered);
 }
 
@@ -120,8 +120,9 @@ void SolverWindow::ShowExact(bool exact) {
 void SolverWindow::AnnounceResults() {
   const std::string results = spoken::Results(
       *labels_solve_->trace.outcome, exact_shown_ ? &labels_solve_->exact.value() : nullptr);
-  accessibility_.Announce(marked_ == ResultsMark::kRounded ? Fill(spoken::kRoundedResults, results)
-                                                           : results);
+  accessibility_.Announce(marked_ == ResultsMark::kRounded
+                              ? Format(spoken::kRoundedResults, {{"results", results}})
+                              : results);
 }
 
 // The unknowns of the solve the result labels show, as decimals or exactly; both ways in each
@@ -190,7 +191,8 @@ void SolverWindow::ClearDisplay() {
 void SolverWindow::ReplaceEntry(int row, int column, std::string text) {
   const CoefficientStore before = store_;
   store_.SetText(row, column, std::move(text));
-  history_.Record(std::string(messages::kEditChange) + EntryName(row, column), before, store_);
+  history_.Record(Format(messages::kEditChange, {{"entry", EntryName(row, column)}}), before,
+                  store_);
   // The other labels stay as they are: after "изчисти" they show the entries' names.
   services_.SetCaption(CoefficientLabel(layout_, row, column), store_.EntryAt(row, column).Text());
   ClearResults();

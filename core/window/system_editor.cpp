@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/exact/rational_text.h"
-#include "core/solver/number_check.h"
+#include "core/solver/numbers.h"
 #include "core/text/messages.h"
 #include "core/text/read/mixed_number.h"
 #include "core/text/read/system_reader.h"
@@ -11,6 +11,7 @@
 #include "core/text/text_limits.h"
 #include "core/text/unknowns.h"
 #include "core/text/utf8.h"
+#include "core/text/wording.h"
 #include "core/text/write/failure_report.h"
 #include "core/text/write/system_writer.h"
 
@@ -24,7 +25,7 @@ constexpr std::string_view kTooLongField =
 
 // A field's text as an entry holds it: a mixed number as its exact value, else as typed.
 std::string EntryText(const std::string& cell) {
-  if (NumberFailure(cell)) {
+  if (!ReadNumber(cell).IsNumber()) {
     if (const std::optional<Rational> mixed = MixedNumberValue(cell)) return ExactEntryText(*mixed);
   }
   return cell;
@@ -70,12 +71,12 @@ void SystemEditor::SetEquations(std::string_view text) {
   problem_ = {};
   const PastedSystem read = ReadSystem(text, n_, TextSource::Editor());
   // An empty box is the empty grid, as an empty grid writes an empty box.
-  if (!read.Accepted() && read.reason->kind == RefusalKind::kEmpty) {
+  if (!read.Accepted() && read.refusal->kind == RefusalKind::kEmpty) {
     for (std::string& cell : cells_) cell.clear();
     return;
   }
   if (!read.Accepted()) {
-    problem_ = {read.refusal, read.reason->place.line, read.reason->place.column};
+    problem_ = {read.refusal_text, read.refusal->place.line, read.refusal->place.column};
     return;
   }
   cells_ = read.entries;
@@ -85,16 +86,14 @@ void SystemEditor::SetEquations(std::string_view text) {
 std::string SystemEditor::CellProblem(int row, int column) const {
   const std::string& cell = Cell(row, column);
   if (CharacterCount(cell) > kMaxEntryCharacters) {
-    std::string sentence(kTooLongField);
-    sentence.replace(sentence.find("{entry}"), 7, EntryName(row, column));
-    sentence.replace(sentence.find("{count}"), 7, std::to_string(kMaxEntryCharacters));
-    return sentence;
+    return Format(kTooLongField, {{"entry", EntryName(row, column)},
+                                  {"count", std::to_string(kMaxEntryCharacters)}});
   }
   if (cell.empty() || MixedNumberValue(cell)) return {};
-  const std::optional<Failure> failure = NumberFailure(cell);
-  if (!failure) return {};
+  const std::optional<NumberProblem> problem = ReadNumber(cell).problem;
+  if (!problem) return {};
   const std::string report = FailureReportText(
-      Failure::AtEntry(failure->kind(), EntryPlace{row, column}, cell, failure->text_fault()));
+      Failure::AtEntry(problem->kind, EntryPlace{row, column}, cell, problem->fault));
   return report.substr(0, report.find('\n'));
 }
 

@@ -10,7 +10,7 @@
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
 #include "core/text/read/file_text.h"
-#include "core/text/read/paste_refusals.h"
+#include "core/text/read/refusal_text.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/spoken/spoken.h"
 #include "core/text/wording.h"
@@ -48,7 +48,7 @@ void WindowActions::EditCoefficient(int row, int column) {
   services_.SetCaption(layout.row_index_label, IntegerToText(row));
   services_.SetCaption(layout.column_index_label, IntegerToText(column));
   const std::optional<std::string> text =
-      services_.PromptToEdit(std::string(messages::kEditPrompt) + EntryName(row, column),
+      services_.PromptToEdit(Format(messages::kEditPrompt, {{"entry", EntryName(row, column)}}),
                              messages::kEditTitle, entry.Text());
   services_.SetCaption(layout.row_index_label, "");
   services_.SetCaption(layout.column_index_label, "");
@@ -70,7 +70,7 @@ void WindowActions::PasteText(std::string_view text) {
   const int n = window_.layout().n;
   const PastedSystem pasted = ReadSystem(text, n);
   if (!pasted.Accepted()) {
-    services_.ShowMessage(pasted.refusal, messages::kPasteTitle);
+    services_.ShowMessage(pasted.refusal_text, messages::kPasteTitle);
     return;
   }
   window_.ReplaceEntries(
@@ -116,7 +116,7 @@ void WindowActions::OpenFile(const std::string& path) {
   const PastedSystem read =
       ReadSystemFile(file.text, path, n, TextSource::Reader::kWindow, &read_as_windows1251);
   if (!read.Accepted()) {
-    services_.ShowMessage(read.refusal, messages::kOpenTitle);
+    services_.ShowMessage(read.refusal_text, messages::kOpenTitle);
     return;
   }
   window_.ReplaceEntries(
@@ -246,7 +246,8 @@ void WindowActions::MakeWorksheet() {
     return;
   }
   documents_.ShowWrittenFile(
-      Fill(Fill(messages::kWorksheetSaved, std::to_string(request.seed)), QuotedPath(choice->path)),
+      Format(messages::kWorksheetSaved,
+             {{"sheet", std::to_string(request.seed)}, {"path", QuotedPath(choice->path)}}),
       messages::kWorksheetMessageTitle, sheet_texts::kOpenFile, choice->path);
 }
 

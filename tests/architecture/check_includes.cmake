@@ -10,10 +10,11 @@ set(rules
   "core/exact|^core/exact/"
   "core/solver|^core/(exact|solver)/"
   # core/text's own files are what its concerns share; each concern's folder may use them, and
-  # what it names below. Writing checks that a written line reads back, and answers a command
-  # line from a text it reads; the working and what is spoken say what writing says.
-  "core/text|^core/(exact|solver)/|^core/text/[^/]+$|^core/text/read/look_alikes\\.h$"
-  "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_text\\.h)$"
+  # what it names below. Reading knows a copied answer by the patterns that wrote it; writing
+  # checks that a written line reads back, and answers a command line from a text it reads; the
+  # working and what is spoken say what writing says.
+  "core/text|^core/(exact|solver)/|^core/text/[^/]+$"
+  "core/text/read|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/answer_catalogue\\.h)$"
   "core/text/write|^core/(exact|solver)/|^core/text/([^/]+|read/.+|write/.+)$"
   "core/text/working|^core/(exact|solver)/|^core/text/([^/]+|write/.+|working/.+)$"
   "core/text/spoken|^core/(exact|solver)/|^core/text/([^/]+|write/.+|spoken/.+)$"
@@ -22,7 +23,7 @@ set(rules
   "core/window|^core/(exact|solver|text|picture|classroom|window)/"
   "core/window/*_services.*|^(core/window/[a-z]+_services\\.h|core/solver/failure\\.h|core/text/(read/file_problem|text_limits)\\.h|core/classroom/worksheet_content\\.h|core/picture/system_picture\\.h)$"
   "form|^form/"
-  "runtime|^(runtime/|form/|core/picture/|core/window/(window|accessibility|desktop|document)_services\\.h$|core/solver/failure\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
+  "runtime|^(runtime/|form/|core/picture/|core/window/(window|accessibility|desktop|document)_services\\.h$|core/solver/failure\\.h$|core/text/wording\\.h$|core/text/write/failure_report\\.h$|core/text/read/file_problem\\.h$|core/classroom/worksheet_content\\.h$)"
   "app|^(app/|runtime/|form/|core/)"
   "trisolve|^(trisolve/|app/|form/|core/window/window_layout\\.h$)"
   "bisolve|^(bisolve/|app/|form/|core/window/window_layout\\.h$)")

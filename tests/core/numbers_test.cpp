@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,50 @@ TEST(TextToNumberTest, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_EQ(KindOf(text), FailureKind::kOverflow);
   }
   EXPECT_EQ(TextToNumber("1.7976931348623157e308", EntryPlace{1, 1}), DBL_MAX);
+}
+
+// The reader that throws nothing gives as data what TextToNumber throws: why a text is no
+// number, or its double, bit for bit.
+TEST(ReadNumberTest, GivesAsDataWhatTextToNumberThrows) {
+  constexpr NumberProblem kNotANumber = {FailureKind::kConversion, TextFault::kNotANumber};
+  constexpr NumberProblem kZeroDenominator = {FailureKind::kConversion,
+                                              TextFault::kZeroDenominator};
+  constexpr NumberProblem kTooLarge = {FailureKind::kOverflow, TextFault::kNotANumber};
+  const struct {
+    const char* text;
+    std::optional<NumberProblem> problem;
+    double value;
+  } kCases[] = {
+      {"2,5", std::nullopt, 2.5},
+      {"-0/5", std::nullopt, -0.0},
+      {"3/4", std::nullopt, 0.75},
+      {"1e-400", std::nullopt, 0.0},
+      {"", kNotANumber, 0},
+      {"abc", kNotANumber, 0},
+      {"1/", kNotANumber, 0},
+      {"1/-2", kNotANumber, 0},
+      {"1/0", kZeroDenominator, 0},
+      // A denominator too small for a double is zero, not too large.
+      {"1/1e-400", kZeroDenominator, 0},
+      {"1e309", kTooLarge, 0},
+      {"1e309/2", kTooLarge, 0},
+      // A denominator beyond the range makes a small quotient.
+      {"1/1e309", std::nullopt, 1e-309},
+      {"1e300/1e-300", kTooLarge, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const NumberReading reading = ReadNumber(c.text);
+    EXPECT_EQ(reading.problem, c.problem);
+    EXPECT_EQ(reading.IsNumber(), !c.problem.has_value());
+    if (!c.problem) {
+      EXPECT_EQ(DoubleBits(reading.value), DoubleBits(c.value));
+      EXPECT_EQ(DoubleBits(TextToNumber(c.text)), DoubleBits(c.value));
+      continue;
+    }
+    EXPECT_EQ(KindOf(c.text), c.problem->kind);
+    EXPECT_THROW(TextToNumber(c.text), Failure);
+  }
 }
 
 // Every text of the shared corpus, each line "F16 F32 F64 F128 TEXT", reads as its F64 bits.

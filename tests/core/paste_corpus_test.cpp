@@ -113,7 +113,7 @@ TEST(PasteCorpusTest, EveryPasteGivesItsSystem) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.entries.size(), static_cast<std::size_t>(c.n * (c.n + 1)));
     const PastedSystem system = ReadSystem(c.text, c.n);
-    EXPECT_TRUE(system.Accepted()) << system.refusal;
+    EXPECT_TRUE(system.Accepted()) << system.refusal_text;
     EXPECT_EQ(system.entries, c.entries);
   }
 }
@@ -163,15 +163,15 @@ TEST(PasteCorpusTest, EveryRefusedPasteIsRefusedForItsReason) {
     SCOPED_TRACE(c.name);
     const PastedSystem system = ReadSystem(c.text, c.n);
     ASSERT_FALSE(system.Accepted());
-    const TextPlace& place = system.reason->place;
-    EXPECT_EQ(KindName(system.reason->kind) + " " + std::to_string(place.line) + ":" +
+    const TextPlace& place = system.refusal->place;
+    EXPECT_EQ(KindName(system.refusal->kind) + " " + std::to_string(place.line) + ":" +
                   std::to_string(place.cell > 0 ? place.cell : place.column),
               c.refused)
-        << system.refusal;
+        << system.refusal_text;
     // A refusal quotes nothing that draws nothing: a private-use character shows as its code.
-    for (std::size_t at = 0; at < system.refusal.size();) {
-      const Utf8Step step = DecodeUtf8(system.refusal, at);
-      EXPECT_FALSE(step.code >= 0xE000 && step.code <= 0xF8FF) << system.refusal;
+    for (std::size_t at = 0; at < system.refusal_text.size();) {
+      const Utf8Step step = DecodeUtf8(system.refusal_text, at);
+      EXPECT_FALSE(step.code >= 0xE000 && step.code <= 0xF8FF) << system.refusal_text;
       at += step.length;
     }
   }

@@ -92,7 +92,7 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const PastedSystem read =
       ReadSystemFile(c.text, "/home/ученик/задачи/система 1.txt", c.n, TextSource::Reader::kWindow);
   if (!c.entries.empty()) {
-    EXPECT_TRUE(read.Accepted()) << read.refusal;
+    EXPECT_TRUE(read.Accepted()) << read.refusal_text;
     EXPECT_EQ(read.entries, c.entries);
     return;
   }
@@ -101,9 +101,9 @@ TEST_P(SystemFileTest, ReadsAsAPasteReads) {
   const PastedSystem pasted =
       ReadSystem(text, c.n, TextSource::File("система 1.txt", TextSource::Reader::kWindow));
   ASSERT_FALSE(pasted.Accepted());
-  EXPECT_EQ(read.refusal, pasted.refusal);
-  EXPECT_NE(read.refusal.find(Named("система 1.txt")), std::string::npos) << read.refusal;
-  EXPECT_EQ(read.refusal.find("постав"), std::string::npos) << read.refusal;
+  EXPECT_EQ(read.refusal_text, pasted.refusal_text);
+  EXPECT_NE(read.refusal_text.find(Named("система 1.txt")), std::string::npos) << read.refusal_text;
+  EXPECT_EQ(read.refusal_text.find("постав"), std::string::npos) << read.refusal_text;
   EXPECT_TRUE(read.entries.empty());
 }
 
@@ -119,7 +119,7 @@ TEST(SystemFileLegacyTest, Windows1251IsReadWhereItGivesASystem) {
   bool legacy = false;
   PastedSystem read =
       ReadSystemFile(cp1251, "/стари/задача.txt", 2, TextSource::Reader::kWindow, &legacy);
-  EXPECT_TRUE(read.Accepted()) << read.refusal;
+  EXPECT_TRUE(read.Accepted()) << read.refusal_text;
   EXPECT_EQ(read.entries, (std::vector<std::string>{"2", "3", "8", "1", "-1", "-1"}));
   EXPECT_TRUE(legacy);
   EXPECT_EQ(ReadAsWindows1251Text("/стари/задача.txt"),
@@ -144,14 +144,14 @@ TEST(SystemFileLegacyTest, Windows1251IsReadWhereItGivesASystem) {
     legacy = true;
     read = ReadSystemFile(c.text, "задача.txt", 2, TextSource::Reader::kWindow, &legacy);
     EXPECT_FALSE(legacy);
-    EXPECT_EQ(
-        read.refusal,
-        ReadSystem(c.text, 2, TextSource::File("задача.txt", TextSource::Reader::kWindow)).refusal);
+    EXPECT_EQ(read.refusal_text,
+              ReadSystem(c.text, 2, TextSource::File("задача.txt", TextSource::Reader::kWindow))
+                  .refusal_text);
   }
   legacy = true;
   read = ReadSystemFile("2х + 3у = 8\nх - у = -1\n", "задача.txt", 2, TextSource::Reader::kWindow,
                         &legacy);
-  EXPECT_TRUE(read.Accepted()) << read.refusal;
+  EXPECT_TRUE(read.Accepted()) << read.refusal_text;
   EXPECT_FALSE(legacy);
 }
 
@@ -161,10 +161,10 @@ TEST(SystemFileLimitTest, AFileBeyondWhatIsReadIsTooLong) {
   text.resize(kMaxReadBytes, ' ');
   const PastedSystem read = ReadSystemFile(text, "дълъг.txt", 2, TextSource::Reader::kWindow);
   EXPECT_EQ(
-      read.refusal,
-      ReadSystem(text, 2, TextSource::File("дълъг.txt", TextSource::Reader::kWindow)).refusal);
-  EXPECT_TRUE(read.refusal.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal;
-  EXPECT_NE(read.refusal.find("твърде дълъг"), std::string::npos) << read.refusal;
+      read.refusal_text,
+      ReadSystem(text, 2, TextSource::File("дълъг.txt", TextSource::Reader::kWindow)).refusal_text);
+  EXPECT_TRUE(read.refusal_text.starts_with("Файлът " + Named("дълъг.txt"))) << read.refusal_text;
+  EXPECT_NE(read.refusal_text.find("твърде дълъг"), std::string::npos) << read.refusal_text;
 }
 
 // A name is shown as a file dialog shows it: without its folders, and with its control

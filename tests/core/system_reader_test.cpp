@@ -349,7 +349,7 @@ TEST(ReadSystemTest, ReadsEveryFormAsItWasMeant) {
   for (const auto& c : kAccepted) {
     SCOPED_TRACE(c.name);
     const PastedSystem system = ReadSystem(c.text, c.n);
-    EXPECT_TRUE(system.Accepted()) << system.refusal;
+    EXPECT_TRUE(system.Accepted()) << system.refusal_text;
     EXPECT_EQ(system.entries, c.entries);
   }
 }
@@ -495,15 +495,16 @@ TEST(ReadSystemTest, RefusesWithWhereAndWhat) {
     const PastedSystem system = ReadSystem(c.text, c.n);
     ASSERT_FALSE(system.Accepted());
     EXPECT_TRUE(system.entries.empty());
-    EXPECT_EQ(system.reason->kind, c.kind) << system.refusal;
-    EXPECT_EQ(system.reason->place, c.place)
-        << system.reason->place.line << ":" << system.reason->place.column << " cell "
-        << system.reason->place.cell << " " << system.refusal;
+    EXPECT_EQ(system.refusal->kind, c.kind) << system.refusal_text;
+    EXPECT_EQ(system.refusal->place, c.place)
+        << system.refusal->place.line << ":" << system.refusal->place.column << " cell "
+        << system.refusal->place.cell << " " << system.refusal_text;
     if (!c.found.empty()) {
-      EXPECT_EQ(system.reason->found, c.found);
+      EXPECT_EQ(system.refusal->found, c.found);
     }
     // Every refusal says that nothing changed, in one message of whole sentences.
-    EXPECT_TRUE(system.refusal.ends_with(". Коефициентите не са променени.")) << system.refusal;
+    EXPECT_TRUE(system.refusal_text.ends_with(". Коефициентите не са променени."))
+        << system.refusal_text;
   }
 }
 
@@ -612,7 +613,7 @@ TEST(ReadSystemTest, SaysWhereWhatAndHowToFix) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadSystem(c.text, c.n, c.source).refusal, c.refusal);
+    EXPECT_EQ(ReadSystem(c.text, c.n, c.source).refusal_text, c.refusal);
   }
 }
 
@@ -624,7 +625,9 @@ TEST(ReadSystemTest, EveryKindIsWordedForEverySource) {
          {TextSource::Paste(), TextSource::StandardInput(), TextSource::Arguments(),
           TextSource::File("a.txt", TextSource::Reader::kWindow),
           TextSource::File("a.txt", TextSource::Reader::kCommandLine)}) {
-      const std::string text = ReadSystem(c.text, c.n, source).refusal;
+      const std::string text = ReadSystem(c.text, c.n, source).refusal_text;
+      // Every placeholder of its pattern filled.
+      EXPECT_EQ(text.find('{'), std::string::npos) << text;
       const bool pasted = source.kind == TextSource::Kind::kPaste;
       EXPECT_EQ(text.find("постав") != std::string::npos, pasted) << text;
       EXPECT_EQ(text.find("a.txt") != std::string::npos, source.kind == TextSource::Kind::kFile)

@@ -73,7 +73,7 @@ TEST_P(SystemRoundTripTest, PastingTheCopiedSystemGivesTheSameValues) {
   const CoefficientStore store = CoefficientStore::FromTexts(c.n, c.entries);
   const std::string text = SystemText(store);
   const PastedSystem pasted = ReadSystem(text, c.n);
-  ASSERT_TRUE(pasted.Accepted()) << text << pasted.refusal;
+  ASSERT_TRUE(pasted.Accepted()) << text << pasted.refusal_text;
   ASSERT_EQ(pasted.entries.size(), static_cast<std::size_t>(c.n * (c.n + 1))) << text;
   for (int row = 1; row <= c.n; ++row) {
     for (int column = 1; column <= c.n + 1; ++column) {
@@ -109,7 +109,7 @@ TEST(SystemRoundTripTest, TheLongestCopyPastesBack) {
   ASSERT_EQ(answer.verdict, Verdict::kUnique);
   const std::string copied = SystemText(store) + "\n" + AnswerText(answer);
   const PastedSystem pasted = ReadSystem(copied, 3);
-  ASSERT_TRUE(pasted.Accepted()) << pasted.refusal;
+  ASSERT_TRUE(pasted.Accepted()) << pasted.refusal_text;
   EXPECT_EQ(pasted.entries[0], texts[0]);
   EXPECT_EQ(pasted.entries[1], texts[1]);
   EXPECT_EQ(pasted.entries[11], texts[11]);

@@ -125,9 +125,9 @@ TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
     const std::string text = SystemText(CoefficientStore::FromTexts(2, c.entries));
     const PastedSystem system = ReadSystem(text, 2);
     ASSERT_FALSE(system.Accepted()) << text;
-    EXPECT_EQ(system.reason->kind, c.kind) << text << system.refusal;
-    EXPECT_EQ(system.reason->place, c.place) << text << system.refusal;
-    EXPECT_EQ(system.reason->found, c.found) << text;
+    EXPECT_EQ(system.refusal->kind, c.kind) << text << system.refusal_text;
+    EXPECT_EQ(system.refusal->place, c.place) << text << system.refusal_text;
+    EXPECT_EQ(system.refusal->found, c.found) << text;
   }
 }
 

@@ -16,7 +16,7 @@
 #include "core/solver/cramer_solver.h"
 #include "core/solver/exact_comparison.h"
 #include "core/solver/exact_entries.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 #include "runtime/caption_button.h"
 #include "runtime/dialogs.h"
 #include "runtime/fitted_label.h"

@@ -10,7 +10,6 @@
 #include "core/exact/rational_text.h"
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/read/equation_opening.h"
 #include "core/text/read/mixed_number.h"
@@ -258,10 +257,10 @@ Form AlgebraReader::Number(std::size_t& at) {
     while (AtNumberStart(at)) ++at;
   }
   const std::string_view number = text_.substr(start, at - start);
-  const std::optional<Failure> failure = NumberFailure(number);
-  if (failure) {
-    Refuse(failure->kind() == FailureKind::kOverflow ? RefusalKind::kNumberTooLarge
-                                                     : RefusalKind::kNotANumber,
+  const std::optional<NumberProblem> problem = ReadNumber(number).problem;
+  if (problem) {
+    Refuse(problem->kind == FailureKind::kOverflow ? RefusalKind::kNumberTooLarge
+                                                   : RefusalKind::kNotANumber,
            start, number);
     return Zero();
   }
@@ -378,7 +377,7 @@ EquationRow AlgebraReader::Read() {
     std::optional<std::size_t> first = left.first[k];
     if (right.first[k] && (!first || *right.first[k] < *first)) first = right.first[k];
     const std::size_t place = first.value_or(begin);
-    if (NumberFailure(entry)) {
+    if (!ReadNumber(entry).IsNumber()) {
       const bool beyond = std::isinf(value.NearestDouble());
       return Refused({beyond ? RefusalKind::kSumTooLarge : RefusalKind::kSumTooPrecise,
                       {line_number_ + line_.LineOffsetAt(place), line_.ColumnAt(place), 0},

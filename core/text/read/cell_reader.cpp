@@ -6,7 +6,7 @@
 #include "core/exact/rational_text.h"
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/solver/number_check.h"
+#include "core/solver/numbers.h"
 #include "core/text/read/mixed_number.h"
 
 namespace solver {
@@ -19,7 +19,7 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
-bool IsNumber(std::string_view text) { return !text.empty() && !NumberFailure(text); }
+bool IsNumber(std::string_view text) { return !text.empty() && ReadNumber(text).IsNumber(); }
 
 // The pieces of a text between its blanks.
 std::vector<std::string_view> Words(std::string_view text) {
@@ -266,12 +266,8 @@ CellSystem ReadCells(const std::vector<PlainTextLine>& lines, int n) {
     }
   }
   for (const Cell& cell : cells) {
-    if (const std::optional<Failure> failure = NumberFailure(cell.text)) {
-      const RefusalKind kind =
-          failure->kind() == FailureKind::kOverflow              ? RefusalKind::kNumberTooLarge
-          : failure->text_fault() == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
-                                                                 : RefusalKind::kNotANumber;
-      return Refused({kind, cell.place, cell.text, {}, 0}, first_line);
+    if (const std::optional<NumberProblem> problem = ReadNumber(cell.text).problem) {
+      return Refused({NumberRefusalKind(*problem), cell.place, cell.text, {}, 0}, first_line);
     }
   }
   if (cells.size() != expected) {

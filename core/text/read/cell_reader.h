@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/read/look_alikes.h"
+#include "core/text/read/lines.h"
 #include "core/text/read/refusal.h"
 
 namespace solver {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/text/read/lines.h"
 #include "core/text/read/look_alikes.h"
 
 namespace solver {

@@ -7,7 +7,6 @@
 #include "core/exact/rational_text.h"
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
-#include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/read/bracketed_equation.h"
 #include "core/text/read/equation_opening.h"
@@ -81,14 +80,9 @@ class LineReader {
 std::optional<Refusal> LineReader::CheckNumber(std::string_view sign, std::string_view number,
                                                std::size_t at) const {
   const std::string signed_number = std::string(IsMinus(sign) ? sign : "") + std::string(number);
-  const std::optional<Failure> failure = NumberFailure(signed_number);
-  if (!failure) return std::nullopt;
-  if (failure->kind() == FailureKind::kOverflow) {
-    return At(RefusalKind::kNumberTooLarge, at, signed_number);
-  }
-  return At(failure->text_fault() == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
-                                                                 : RefusalKind::kNotANumber,
-            at, signed_number);
+  const std::optional<NumberProblem> problem = ReadNumber(signed_number).problem;
+  if (!problem) return std::nullopt;
+  return At(NumberRefusalKind(*problem), at, signed_number);
 }
 
 // The word where an unknown is due, and a divisor after it: "x", "y/2".
@@ -258,7 +252,7 @@ std::optional<Refusal> LineReader::Combine(const Side& left, const Side& right,
       sum += TermValue(*placed.term, placed.on_the_left != unknown);
     }
     row.texts[index] = ExactEntryText(sum);
-    if (NumberFailure(row.texts[index])) {
+    if (!ReadNumber(row.texts[index]).IsNumber()) {
       // Beyond the range, or a fraction of parts beyond it though its value is within.
       const bool beyond = std::isinf(sum.NearestDouble());
       return At(beyond ? RefusalKind::kSumTooLarge : RefusalKind::kSumTooPrecise, first.start,

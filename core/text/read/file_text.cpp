@@ -2,57 +2,82 @@
 
 #include <filesystem>
 
-#include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/read/file_catalogue.h"
 #include "core/text/read/legacy_code_page.h"
 #include "core/text/wording.h"
 
 namespace solver {
 namespace {
 
+namespace catalogue = file_catalogue;
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view kFileReadAsWindows1251 =
-    "Файлът {} не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
-    "редактори за Windows. Проверете дали системата е вярна; запишете ли я, тя се записва в UTF-8.";
-constexpr std::string_view kInputReadAsWindows1251 =
-    "Входът не е в кодиране UTF-8 и е прочетен в Windows-1251, кирилицата на по-старите "
-    "редактори за Windows.";
-
-std::string TheFile(std::string_view path) { return "Файлът " + QuotedText(FileName(path)); }
-
-// Why a write failed, as a sentence's end: ": папката му не съществува." or ".".
-std::string WriteReason(FileProblem problem) {
+// Why a file was not opened; nothing where the reason is not known.
+std::string_view OpenReason(FileProblem problem) {
   switch (problem) {
     case FileProblem::kMissing:
-      return ": папката му не съществува.";
+      return catalogue::kNoSuchFile;
     case FileProblem::kFolder:
-      return ": това име е на папка.";
-    case FileProblem::kNotAFile:
-      return ": това не е обикновен файл.";
+      return catalogue::kOpenedFolder;
     case FileProblem::kDenied:
-      return ": в тази папка не може да се пише.";
+      return catalogue::kMayNotRead;
+    case FileProblem::kNotAFile:
+      return catalogue::kOpenedDevice;
     case FileProblem::kUnsearchable:
-      return ": нямате право да влизате в някоя от папките по пътя до него.";
+      return catalogue::kUnsearchable;
     case FileProblem::kLinkLoop:
-      return ": символните връзки по пътя до него водят в кръг.";
+      return catalogue::kLinkLoop;
     case FileProblem::kNameTooLong:
-      return ": името му е твърде дълго.";
-    case FileProblem::kReadOnly:
-      return ": файлът е само за четене.";
-    case FileProblem::kOthersFile:
-      return ": файлът е на друг потребител, а в тази папка само собственикът на файл може да го "
-             "замени.";
-    case FileProblem::kNoCyrillicFace:
-      return ": на компютъра не е инсталиран нито един шрифт с кирилица, а без него буквите "
-             "излизат като празни квадратчета; инсталирайте fonts-dejavu-core.";
+      return catalogue::kNameTooLong;
+    case FileProblem::kNone:
     case FileProblem::kNoSpace:
-      return ": на диска няма място.";
+    case FileProblem::kReadOnly:
+    case FileProblem::kOthersFile:
+    case FileProblem::kNoCyrillicFace:
+    case FileProblem::kOther:
+      break;
+  }
+  return {};
+}
+
+// Why a write failed; nothing where the reason is not known.
+std::string_view WriteReason(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::kMissing:
+      return catalogue::kNoFolder;
+    case FileProblem::kFolder:
+      return catalogue::kWrittenFolder;
+    case FileProblem::kNotAFile:
+      return catalogue::kWrittenDevice;
+    case FileProblem::kDenied:
+      return catalogue::kMayNotWrite;
+    case FileProblem::kUnsearchable:
+      return catalogue::kUnsearchable;
+    case FileProblem::kLinkLoop:
+      return catalogue::kLinkLoop;
+    case FileProblem::kNameTooLong:
+      return catalogue::kNameTooLong;
+    case FileProblem::kReadOnly:
+      return catalogue::kReadOnly;
+    case FileProblem::kOthersFile:
+      return catalogue::kOthersFile;
+    case FileProblem::kNoCyrillicFace:
+      return catalogue::kNoCyrillicFace;
+    case FileProblem::kNoSpace:
+      return catalogue::kNoSpace;
     case FileProblem::kNone:
     case FileProblem::kOther:
       break;
   }
-  return ".";
+  return {};
+}
+
+// The sentence with its reason, or the one without where there is none.
+std::string Said(std::string_view because, std::string_view plain, std::string_view reason,
+                 std::string_view place, const std::string& quoted) {
+  return Format(reason.empty() ? plain : because, {{place, quoted}, {"reason", reason}});
 }
 
 }  // namespace
@@ -83,51 +108,24 @@ std::optional<std::string> Windows1251SystemText(std::string_view text, int n) {
 }
 
 std::string ReadAsWindows1251Text(std::string_view path) {
-  return Fill(kFileReadAsWindows1251, QuotedText(FileName(path)));
+  return Format(catalogue::kFileReadAsWindows1251, {{"file", QuotedText(FileName(path))}});
 }
 
-std::string InputReadAsWindows1251Text() { return std::string(kInputReadAsWindows1251); }
+std::string InputReadAsWindows1251Text() { return std::string(catalogue::kInputReadAsWindows1251); }
 
 std::string OpenProblemText(std::string_view path, FileProblem problem) {
-  switch (problem) {
-    case FileProblem::kMissing:
-      return TheFile(path) + " не може да се отвори: няма такъв файл.";
-    case FileProblem::kFolder:
-      return TheFile(path) + " не може да се отвори: това име е на папка.";
-    case FileProblem::kDenied:
-      return TheFile(path) + " не може да се отвори: нямате право да го четете.";
-    case FileProblem::kNotAFile:
-      return TheFile(path) +
-             " не може да се отвори: това не е обикновен файл, а устройство или "
-             "канал.";
-    case FileProblem::kUnsearchable:
-      return TheFile(path) +
-             " не може да се отвори: нямате право да влизате в някоя от папките по пътя до него.";
-    case FileProblem::kLinkLoop:
-      return TheFile(path) +
-             " не може да се отвори: символните връзки по пътя до него водят в "
-             "кръг.";
-    case FileProblem::kNameTooLong:
-      return TheFile(path) + " не може да се отвори: името му е твърде дълго.";
-    case FileProblem::kNone:
-    case FileProblem::kNoSpace:
-    case FileProblem::kReadOnly:
-    case FileProblem::kOthersFile:
-    case FileProblem::kNoCyrillicFace:
-    case FileProblem::kOther:
-      break;
-  }
-  return TheFile(path) + " не може да се прочете.";
+  return Said(catalogue::kNotOpened, catalogue::kNotRead, OpenReason(problem), "file",
+              QuotedText(FileName(path)));
 }
 
-// A failed write changes nothing, and says so: the one worry after it is the old file.
 std::string SaveProblemText(std::string_view path, FileProblem problem) {
-  return TheFile(path) + " не е записан" + WriteReason(problem) + " Нищо не е променено.";
+  return Said(catalogue::kNotSavedBecause, catalogue::kNotSaved, WriteReason(problem), "file",
+              QuotedText(FileName(path)));
 }
 
-// The whole path: a quotation cut short would not say where the sheet was to go.
 std::string WorksheetProblemText(std::string_view path, FileProblem problem) {
-  return Fill(messages::kWorksheetNotSaved, QuotedPath(path)) + WriteReason(problem);
+  return Said(catalogue::kWorksheetNotSavedBecause, catalogue::kWorksheetNotSaved,
+              WriteReason(problem), "path", QuotedPath(path));
 }
 
 }  // namespace solver

@@ -68,12 +68,6 @@ bool SmallDigitsBeforeFractionSlash(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-bool IsInvisibleMark(char32_t code) {
-  return code == 0xAD || code == 0x34F || code == 0x61C || code == 0x180E ||
-         (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-         (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x206F) || code == 0xFEFF;
-}
-
 LookAlikeStep LookAlikeAt(std::string_view text, std::size_t at) {
   const Utf8Step step = DecodeUtf8(text, at);
   return {step.valid ? KindOf(step.code) : LookAlike::kOther, step.length};
@@ -147,33 +141,6 @@ PlainLine Plain(std::string_view line) {
   }
   plain.end_column = column;
   return plain;
-}
-
-std::vector<TextLine> SplitLines(std::string_view text) {
-  std::vector<TextLine> lines;
-  std::size_t number = 1;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const LookAlikeStep step = LookAlikeAt(text, at);
-    if (step.kind != LookAlike::kLineBreak) {
-      at += step.length;
-      continue;
-    }
-    lines.push_back({number++, text.substr(start, at - start)});
-    at += step.length;
-    if (text[at - 1] == '\r' && at < text.size() && text[at] == '\n') ++at;
-    start = at;
-  }
-  lines.push_back({number, text.substr(start)});
-  return lines;
-}
-
-std::vector<PlainTextLine> PlainLines(std::string_view text) {
-  std::vector<PlainTextLine> lines;
-  for (const TextLine& line : SplitLines(text)) {
-    lines.push_back({line.number, line.text, Plain(line.text)});
-  }
-  return lines;
 }
 
 }  // namespace solver

@@ -32,9 +32,6 @@ struct LookAlikeStep {
 // one step of DecodeUtf8 each.
 LookAlikeStep LookAlikeAt(std::string_view text, std::size_t at);
 
-// Whether the code point is one of the invisible marks above.
-bool IsInvisibleMark(char32_t code);
-
 // One line of a pasted text as the readers read it: invisible marks left out, every dash a '-'
 // (but the minus sign U+2212, which a number's text may hold as typed), every plus a '+', every
 // equals sign a '=', every slash a '/', every blank but those a number's text may hold (space,
@@ -58,20 +55,5 @@ struct PlainLine {
 };
 
 PlainLine Plain(std::string_view line);
-
-// Where a pasted text's lines begin and end: \n, \r\n, \r, and the other line breaks above.
-struct TextLine {
-  std::size_t number;  // from 1, blank lines counted
-  std::string_view text;
-};
-std::vector<TextLine> SplitLines(std::string_view text);
-
-// A pasted text's lines, each as it stood and as plain.
-struct PlainTextLine {
-  std::size_t number;
-  std::string_view raw;
-  PlainLine plain;
-};
-std::vector<PlainTextLine> PlainLines(std::string_view text);
 
 }  // namespace solver

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <string>
 
+#include "core/solver/numbers.h"
+
 namespace solver {
 
 // Why a text was not read as a system, as data: the kind, the place and what stood there. The
-// wording (paste_refusals.h) is made from it for the text's source.
+// wording (refusal_text.h) is made from it for the text's source.
 enum class RefusalKind {
   // The whole text.
   kTooLong,  // count: the limit in characters
@@ -67,5 +69,12 @@ struct Refusal {
   std::string name;
   std::size_t count = 0;
 };
+
+// The refusal of a number's text, by why it is no number.
+inline RefusalKind NumberRefusalKind(const NumberProblem& problem) {
+  if (problem.kind == FailureKind::kOverflow) return RefusalKind::kNumberTooLarge;
+  return problem.fault == TextFault::kZeroDenominator ? RefusalKind::kZeroDenominator
+                                                      : RefusalKind::kNotANumber;
+}
 
 }  // namespace solver

@@ -11,14 +11,15 @@
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
 #include "core/text/read/cell_reader.h"
+#include "core/text/read/copied_answer.h"
 #include "core/text/read/equation_lines.h"
 #include "core/text/read/equation_reader.h"
 #include "core/text/read/latex_source.h"
+#include "core/text/read/lines.h"
 #include "core/text/read/look_alikes.h"
-#include "core/text/read/paste_refusals.h"
+#include "core/text/read/refusal_text.h"
 #include "core/text/read/table_lines.h"
 #include "core/text/utf8.h"
-#include "core/text/write/answer_text.h"
 
 namespace solver {
 namespace {
@@ -187,8 +188,8 @@ PastedSystem ReadSystem(std::string_view text, int n, const TextSource& source) 
   }
   PastedSystem system;
   if (reading.refusal) {
-    system.refusal = RefusalText(*reading.refusal, n, source);
-    system.reason = std::move(reading.refusal);
+    system.refusal_text = RefusalText(*reading.refusal, n, source);
+    system.refusal = std::move(reading.refusal);
     return system;
   }
   system.entries = std::move(reading.entries);

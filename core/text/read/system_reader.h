@@ -15,10 +15,10 @@ namespace solver {
 struct PastedSystem {
   // n (n + 1) texts, row by row, the constant term last in each row.
   std::vector<std::string> entries;
-  // When the text was not read: why, as data, and in Bulgarian for the text's source.
-  std::optional<Refusal> reason;
-  std::string refusal;
-  bool Accepted() const { return !reason.has_value(); }
+  // When the text was not read: why, as data, and its words for the text's source.
+  std::optional<Refusal> refusal;
+  std::string refusal_text;
+  bool Accepted() const { return !refusal.has_value(); }
 };
 
 // Reads a UTF-8 text (any bytes are safe) as a system in n unknowns, n being 2 or 3, in one of

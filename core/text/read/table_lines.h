@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/text/read/lines.h"
 #include "core/text/read/look_alikes.h"
 
 namespace solver {

@@ -7,6 +7,7 @@
 #include "core/exact/linear_system.h"
 #include "core/solver/coefficient_store.h"
 #include "core/solver/solve_outcome.h"
+#include "core/text/spoken/spoken_catalogue.h"
 
 namespace solver::spoken {
 
@@ -22,31 +23,18 @@ std::string EntryPlace(int row, int column, int n);
 // The unknowns of a unique solution as the labels show them: "x = 1,1428572, y = 2,0714285", each
 // with its exact value where the exact answer is shown ("x = 1,1428572 (точно 8/7)").
 std::string Results(const SolveOutcome& outcome, const ExactAnswer* exact);
-// The results said ({}) where the window marks them rounded: the exact answer is another.
-inline constexpr std::string_view kRoundedResults =
-    "{}. Закръглено: точният отговор е друг, показва се с Ctrl+E";
 // Where the exact answer is shown or hidden and no result is on screen.
 std::string ExactShown(bool exact);
 
 // After the entries changed as a whole: what happened, then the system equation by equation, as it
 // is read aloud ("Поставена система: −x + 3y − z = 5; x − y + z = 1; x + y + z = 3", every sign
-// the minus sign).
-inline constexpr std::string_view kEntered = "Въведена система";
-inline constexpr std::string_view kPasted = "Поставена система";
-inline constexpr std::string_view kEdited = "Редактирана система";
-inline constexpr std::string_view kOpened = "Отворена система";
-inline constexpr std::string_view kNewExercise = "Нова задача";
+// the minus sign); `what` is one of the catalogue's (kPasted).
 std::string Entries(std::string_view what, const CoefficientStore& entries);
-// What the entry run said ({}), where the results of the system before it stay on screen.
-inline constexpr std::string_view kBesidePreviousResults =
-    "{}. Отговорът на екрана е на предишната система";
 // After an undo or a redo: the change taken back or made again ("поставянето"), then the system.
 std::string Undone(std::string_view change, const CoefficientStore& entries);
 std::string Redone(std::string_view change, const CoefficientStore& entries);
 
 // After one entry changed: which one, and what it holds now.
 std::string EntryChanged(int row, int column, const CoefficientStore& entries);
-
-inline constexpr std::string_view kCleared = "Екранът е изчистен";
 
 }  // namespace solver::spoken

@@ -14,33 +14,13 @@
 #include "core/text/quoting.h"
 #include "core/text/wording.h"
 #include "core/text/working/monospace.h"
+#include "core/text/working/working_catalogue.h"
 #include "core/text/write/failure_report.h"
 
 namespace solver {
 namespace {
 
-// Every text of the computed part. "{}" stands for what is filled in.
-constexpr std::string_view kMatrix = "Разширената матрица на системата:";
-constexpr std::string_view kDeterminants =
-    "Детерминантите се пресмятат с двойна точност и се съхраняват с единична точност:";
-constexpr std::string_view kStoredInSingle = "(единична точност)";
-constexpr std::string_view kUnique = "D = {} ≠ 0, следователно системата има единствено решение.";
-constexpr std::string_view kSubnormal = "D е субнормално число: много малко, но не е нула.";
-constexpr std::string_view kQuotients =
-    "Неизвестните са частни на съхранените детерминанти, закръглени до единична точност:";
-constexpr std::string_view kAllZero = "D = 0 и {} = 0, следователно:";
-constexpr std::string_view kAllZeroRanks =
-    "D = 0 и {} = 0, но рангът на матрицата е по-малък от ранга на разширената, следователно:";
-constexpr std::string_view kNotAllZero = "D = 0, но {}, следователно:";
-constexpr std::string_view kStopped = "Решаването спря:";
-constexpr std::string_view kProductOverflow =
-    "Произведението {} излиза извън обхвата на двойната точност.";
-constexpr std::string_view kSumOverflow =
-    "Сборът на членовете на {} излиза извън обхвата на двойната точност.";
-constexpr std::string_view kStoredOverflow =
-    "Стойността на {} излиза извън обхвата на единичната точност.";
-constexpr std::string_view kQuotientOverflow =
-    "Частното {} излиза извън обхвата на единичната точност.";
+namespace catalogue = working_catalogue;
 
 // An entry as the solve used it; one it never converted, because it stopped first or because the
 // text is no number, as typed.
@@ -111,7 +91,8 @@ void AppendDeterminant(std::string& out, const CoefficientStore& store, const So
   if (!determinant.value) return;
   std::string value = DoubleToText(*determinant.value);
   if (determinant.stored && static_cast<double>(*determinant.stored) != *determinant.value) {
-    value += " ≈ " + SingleToText(*determinant.stored) + " " + std::string(kStoredInSingle);
+    value +=
+        " ≈ " + SingleToText(*determinant.stored) + " " + std::string(catalogue::kStoredInSingle);
   }
   out += continued + value + '\n';
 }
@@ -132,9 +113,9 @@ void AppendQuotient(std::string& out, const SolveTrace::Quotient& quotient) {
 
 void AppendUnique(std::string& out, const SolveTrace& trace) {
   const float d = trace.quotients.front().denominator;
-  out += Fill(kUnique, SingleToText(d)) + '\n';
-  if (std::fpclassify(d) == FP_SUBNORMAL) out += std::string(kSubnormal) + '\n';
-  out += std::string(kQuotients) + '\n';
+  out += Format(catalogue::kUnique, {{"d", SingleToText(d)}}) + '\n';
+  if (std::fpclassify(d) == FP_SUBNORMAL) out += std::string(catalogue::kSubnormal) + '\n';
+  out += std::string(catalogue::kQuotients) + '\n';
   for (const SolveTrace::Quotient& quotient : trace.quotients) AppendQuotient(out, quotient);
 }
 
@@ -151,13 +132,13 @@ void AppendZeroD(std::string& out, const SolveTrace& trace, const SolveOutcome& 
     if (stored != 0) not_zero.push_back(name + " = " + SingleToText(stored) + " ≠ 0");
   }
   if (outcome.verdict == Verdict::kInfinite) {
-    out += Fill(kAllZero, names) + '\n';
+    out += Format(catalogue::kAllZero, {{"names", names}}) + '\n';
     out += std::string(messages::kInfinitelyMany) + '\n';
   } else if (outcome.decided_by_ranks) {
-    out += Fill(kAllZeroRanks, names) + '\n';
+    out += Format(catalogue::kAllZeroRanks, {{"names", names}}) + '\n';
     out += std::string(messages::kNoSolution) + '\n';
   } else {
-    out += Fill(kNotAllZero, Listed(not_zero)) + '\n';
+    out += Format(catalogue::kNotAllZero, {{"not_zero", Listed(not_zero)}}) + '\n';
     out += std::string(messages::kNoSolution) + '\n';
   }
 }
@@ -170,13 +151,14 @@ std::optional<std::string> OverflowDetail(const SolveTrace& trace) {
   const std::string name = NameOf(*failure.quantity());
   switch (failure.step()) {
     case FailedStep::kQuotient:
-      return Fill(kQuotientOverflow, "D" + name + " / D");
+      return Format(catalogue::kQuotientOverflow, {{"quotient", "D" + name + " / D"}});
     case FailedStep::kProduct:
-      return Fill(kProductOverflow, Factors(trace.determinants.back().terms.back()));
+      return Format(catalogue::kProductOverflow,
+                    {{"factors", Factors(trace.determinants.back().terms.back())}});
     case FailedStep::kSum:
-      return Fill(kSumOverflow, name);
+      return Format(catalogue::kSumOverflow, {{"name", name}});
     case FailedStep::kStore:
-      return Fill(kStoredOverflow, name);
+      return Format(catalogue::kStoredOverflow, {{"name", name}});
     case FailedStep::kConversion:
     case FailedStep::kCall:
       break;
@@ -187,9 +169,9 @@ std::optional<std::string> OverflowDetail(const SolveTrace& trace) {
 }  // namespace
 
 std::string ComputedWorkingText(const CoefficientStore& store, const SolveTrace& trace) {
-  std::string out = std::string(kMatrix) + '\n';
+  std::string out = std::string(catalogue::kMatrix) + '\n';
   AppendMatrix(out, store, trace);
-  out += '\n' + std::string(kDeterminants) + '\n';
+  out += '\n' + std::string(catalogue::kDeterminants) + '\n';
   for (const SolveTrace::Determinant& determinant : trace.determinants) {
     out += '\n';
     AppendDeterminant(out, store, trace, determinant);
@@ -202,7 +184,7 @@ std::string ComputedWorkingText(const CoefficientStore& store, const SolveTrace&
     AppendZeroD(out, trace, *trace.outcome);
   }
   if (trace.failure) {
-    out += '\n' + std::string(kStopped) + '\n';
+    out += '\n' + std::string(catalogue::kStopped) + '\n';
     if (const auto detail = OverflowDetail(trace)) out += *detail + '\n';
     out += FailureReportText(*trace.failure) + '\n';
   }

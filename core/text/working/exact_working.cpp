@@ -7,22 +7,14 @@
 #include "core/text/wording.h"
 #include "core/text/working/method_wording.h"
 #include "core/text/working/monospace.h"
+#include "core/text/working/working_catalogue.h"
 #include "core/text/write/system_writer.h"
 
 namespace solver {
 namespace {
 
-constexpr std::string_view kDeterminants = "Детерминантите, пресметнати точно:";
-constexpr std::string_view kMainDeterminant = "D е детерминантата от коефициентите пред {}:";
-constexpr std::string_view kColumnDeterminant =
-    "D{} е същата детерминанта, но стълбът на {} е заменен със свободните членове:";
-constexpr std::string_view kUnique = "D = {} ≠ 0, затова системата има точно едно решение:";
-constexpr std::string_view kCheck = "Проверка: заместваме {} във всяко уравнение.";
-constexpr std::string_view kZeroD = "D = 0, затова правилото на Крамер не дава едно решение.";
-constexpr std::string_view kContradiction = "Уравненията си противоречат:";
-constexpr std::string_view kNoContradiction = "Уравненията не си противоречат:";
-constexpr std::string_view kNoSolution = "Следователно системата няма решение.";
-constexpr std::string_view kInfinitelyMany = "Следователно системата има безброй решения: {}";
+namespace catalogue = working_catalogue;
+
 constexpr std::string_view kParameterNames[] = {"t", "s", "u"};
 
 // A value inside an expression: a negative value or a fraction stands in parentheses.
@@ -38,8 +30,15 @@ std::string UnknownsListed(int n) {
 }
 
 // "уравнение 2" (1-based), and the same at the start of a sentence.
-std::string Equation(std::size_t row) { return "уравнение " + std::to_string(row + 1); }
-std::string EquationFirst(std::size_t row) { return "Уравнение " + std::to_string(row + 1); }
+std::string Equation(std::size_t row) {
+  return Format(catalogue::kEquation, {{"number", std::to_string(row + 1)}});
+}
+std::string EquationFirst(std::size_t row) {
+  return Format(catalogue::kEquationFirst, {{"number", std::to_string(row + 1)}});
+}
+
+// The working's sentences stand indented under their headings.
+constexpr std::string_view kIndent = "  ";
 
 // The equations as the writer writes them, split into their left and right sides.
 struct WrittenEquation {
@@ -158,11 +157,11 @@ std::string CheckLine(const ExactSystem& system, int row, const std::vector<Rati
 
 void AppendUnique(std::string& out, const ExactSystem& system, const ExactAnswer& exact) {
   const int n = system.n();
-  out += Fill(kUnique, FractionText(exact.D)) + '\n';
+  out += Format(catalogue::kExactUnique, {{"d", FractionText(exact.D)}}) + '\n';
   for (std::size_t k = 0; k < exact.unknowns.size(); ++k) {
     out += QuotientLine(k, exact.column_determinants[k], exact.D, exact.unknowns[k]) + '\n';
   }
-  out += Fill(kCheck, UnknownsListed(n)) + '\n';
+  out += Format(catalogue::kCheck, {{"unknowns", UnknownsListed(n)}}) + '\n';
   for (int row = 1; row <= n; ++row) out += CheckLine(system, row, exact.unknowns) + '\n';
 }
 
@@ -182,11 +181,14 @@ std::string Others(const Dependency& dependency, const std::vector<std::size_t>&
   std::string text;
   for (std::size_t k = 0; k + 1 < members.size(); ++k) {
     const Rational factor = -dependency.multipliers[members[k]];
-    if (k > 0) text += " и ";
-    text += Equation(members[k]);
-    if (factor == Rational(1)) continue;
-    text += ", умножено по " + FractionText(factor);
-    if (k + 2 < members.size()) text += ",";
+    if (k > 0) text += catalogue::kListAnd;
+    if (factor == Rational(1)) {
+      text += Equation(members[k]);
+      continue;
+    }
+    text += Format(catalogue::kMultiplied,
+                   {{"equation", Equation(members[k])}, {"factor", FractionText(factor)}});
+    if (k + 2 < members.size()) text += catalogue::kListComma;
   }
   return text;
 }
@@ -195,10 +197,11 @@ std::string Others(const Dependency& dependency, const std::vector<std::size_t>&
 // 1/5, и уравнение 2".
 std::string Combine(const Dependency& dependency, const std::vector<std::size_t>& members) {
   if (members.size() == 2) {
-    return "Умножете " + Equation(members[0]) + " по " +
-           FractionText(-dependency.multipliers[members[0]]);
+    return Format(catalogue::kMultiply,
+                  {{"equation", Equation(members[0])},
+                   {"factor", FractionText(-dependency.multipliers[members[0]])}});
   }
-  return "Съберете " + Others(dependency, members);
+  return Format(catalogue::kAdd, {{"others", Others(dependency, members)}});
 }
 
 std::string ContradictionText(const ExactSystem& system,
@@ -209,15 +212,20 @@ std::string ContradictionText(const ExactSystem& system,
   const std::size_t last = members.back();
   const WrittenEquation& equation = written[last];
   if (members.size() == 1) {
-    return "  В " + Equation(last) + " (" + equation.left + " = " + equation.right +
-           ") лявата страна е 0 за всички стойности на " + UnknownsListed(n) +
-           ", а дясната не е 0.";
+    return std::string(kIndent) +
+           Format(catalogue::kZeroLeftSide, {{"equation", Equation(last)},
+                                             {"left", equation.left},
+                                             {"right", equation.right},
+                                             {"unknowns", UnknownsListed(n)}});
   }
   if (members.size() == 2 && dependency.multipliers[members[0]] == Rational(-1)) {
     const WrittenEquation& first = written[members[0]];
-    return "  Левите страни на " + Equation(members[0]) + " и " + Equation(last) +
-           " са едни и същи, а десните са различни:\n  " + equation.left +
-           " не може да е едновременно " + first.right + " и " + equation.right + ".";
+    return std::string(kIndent) +
+           Format(catalogue::kSameLeftSides, {{"first", Equation(members[0])},
+                                              {"equation", Equation(last)},
+                                              {"left", equation.left},
+                                              {"first_right", first.right},
+                                              {"right", equation.right}});
   }
   // What the right side of the last member would have to be, were the others true.
   Rational expected;
@@ -225,9 +233,11 @@ std::string ContradictionText(const ExactSystem& system,
     expected -=
         dependency.multipliers[members[k]] * system.At(static_cast<int>(members[k]) + 1, n + 1);
   }
-  return "  " + Combine(dependency, members) + ": лявата страна става точно лявата страна на " +
-         Equation(last) + ", а дясната става " + FractionText(expected) + ", а не " +
-         equation.right + ".";
+  return std::string(kIndent) +
+         Format(catalogue::kCombinedContradicts, {{"combine", Combine(dependency, members)},
+                                                  {"equation", Equation(last)},
+                                                  {"expected", FractionText(expected)},
+                                                  {"right", equation.right}});
 }
 
 std::string SameEquationText(const std::vector<WrittenEquation>& written,
@@ -235,16 +245,18 @@ std::string SameEquationText(const std::vector<WrittenEquation>& written,
   const std::vector<std::size_t> members = Members(dependency);
   const std::size_t last = members.back();
   if (members.size() == 1) {
-    return "  " + EquationFirst(last) + " гласи " + written[last].left + " = " +
-           written[last].right + ": то е вярно винаги и не казва нищо за неизвестните.";
+    return std::string(kIndent) + Format(catalogue::kAlwaysTrue, {{"equation", EquationFirst(last)},
+                                                                  {"left", written[last].left},
+                                                                  {"right", written[last].right}});
   }
   if (members.size() == 2 && dependency.multipliers[members[0]] == Rational(-1)) {
-    return "  Уравнения " + std::to_string(members[0] + 1) + " и " + std::to_string(last + 1) +
-           " са едно и също уравнение.";
+    return std::string(kIndent) +
+           Format(catalogue::kSameEquation, {{"first", std::to_string(members[0] + 1)},
+                                             {"second", std::to_string(last + 1)}});
   }
-  if (members.size() == 2)
-    return "  " + EquationFirst(last) + " е " + Others(dependency, members) + ".";
-  return "  " + EquationFirst(last) + " е сборът от " + Others(dependency, members) + ".";
+  return std::string(kIndent) +
+         Format(members.size() == 2 ? catalogue::kMultipleOfOther : catalogue::kSumOfOthers,
+                {{"equation", EquationFirst(last)}, {"others", Others(dependency, members)}});
 }
 
 // "3 - 2t", "t", "1 - t - s", "0".
@@ -268,14 +280,10 @@ std::string GeneralText(const GeneralTerm& term) {
 std::string Parameters(std::size_t count) {
   std::vector<std::string> names;
   for (std::size_t k = 0; k < count; ++k) names.emplace_back(kParameterNames[k]);
-  switch (count) {
-    case 1:
-      return "за всяко число t";
-    case 2:
-      return "за всеки две числа " + Listed(names);
-    default:
-      return "за всеки три числа " + Listed(names);
-  }
+  const std::string_view pattern = count == 1   ? catalogue::kForEveryNumber
+                                   : count == 2 ? catalogue::kForEveryTwoNumbers
+                                                : catalogue::kForEveryThreeNumbers;
+  return Format(pattern, {{"names", Listed(names)}});
 }
 
 // The false equality that shows there is no solution, as the other methods show it: D·x = Dx
@@ -301,14 +309,13 @@ void AppendFalseEquality(std::string& out, const ExactAnswer& exact) {
 std::string UnwrappedExactWorking(const CoefficientStore& store, const ExactSystem& system,
                                   const ExactAnswer& exact) {
   const int n = system.n();
-  std::string out = std::string(kDeterminants) + '\n';
+  std::string out = std::string(catalogue::kExactDeterminants) + '\n';
   for (int replaced = 0; replaced <= n; ++replaced) {
     out += '\n';
-    out +=
-        replaced == 0
-            ? Fill(kMainDeterminant, UnknownsListed(n))
-            : Fill(Fill(kColumnDeterminant, kUnknownNames[static_cast<std::size_t>(replaced - 1)]),
-                   kUnknownNames[static_cast<std::size_t>(replaced - 1)]);
+    out += replaced == 0
+               ? Format(catalogue::kMainDeterminant, {{"unknowns", UnknownsListed(n)}})
+               : Format(catalogue::kColumnDeterminant,
+                        {{"unknown", kUnknownNames[static_cast<std::size_t>(replaced - 1)]}});
     out += '\n';
     AppendDeterminant(out, system, replaced,
                       replaced == 0
@@ -321,19 +328,21 @@ std::string UnwrappedExactWorking(const CoefficientStore& store, const ExactSyst
     return out;
   }
   const std::vector<WrittenEquation> written = WrittenEquations(store);
-  out += std::string(kZeroD) + '\n';
+  out += std::string(catalogue::kZeroD) + '\n';
   if (exact.verdict == Verdict::kInconsistent) {
-    out += std::string(kContradiction) + '\n';
+    out += std::string(catalogue::kContradiction) + '\n';
     out += ContradictionText(system, written, exact.dependencies.front()) + '\n';
     AppendFalseEquality(out, exact);
-    out += std::string(kNoSolution) + '\n';
+    out += std::string(catalogue::kExactNoSolution) + '\n';
     return out;
   }
-  out += std::string(kNoContradiction) + '\n';
+  out += std::string(catalogue::kNoContradiction) + '\n';
   for (const Dependency& dependency : exact.dependencies) {
     out += SameEquationText(written, dependency) + '\n';
   }
-  out += Fill(kInfinitelyMany, Parameters(exact.free_unknowns.size())) + '\n';
+  out += Format(catalogue::kExactInfinitelyMany,
+                {{"parameters", Parameters(exact.free_unknowns.size())}}) +
+         '\n';
   for (std::size_t k = 0; k < exact.general.size(); ++k) {
     out += "  " + std::string(kUnknownNames[k]) + " = " + GeneralText(exact.general[k]) + '\n';
   }

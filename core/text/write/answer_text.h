@@ -2,16 +2,11 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/exact/linear_system.h"
 #include "core/solver/solve_outcome.h"
 
 namespace solver {
-
-// Between an unknown and its value in an answer line, as copying writes it and pasting knows it.
-inline constexpr std::string_view kAnswerEquals = " = ";
 
 // One line of a computed answer: "x = 1,1428572", and beside it the exact value where the exact
 // answer is unique too and its value reads otherwise ("x = 1,1428572 (точно 8/7)"; "x = 2"
@@ -24,10 +19,6 @@ std::string AnswerLine(std::size_t unknown, float value, const ExactAnswer* exac
 // exact answer, each line carries the exact value, and where the exact verdict is another, a last
 // line says it ("Точно: системата няма решение.").
 std::string AnswerText(const SolveOutcome& outcome, const ExactAnswer* exact = nullptr);
-
-// Whether the lines (blanks around them trimmed) are an answer as AnswerText writes it for n
-// unknowns, so that a copied system pastes back without it.
-bool IsAnswerText(const std::vector<std::string_view>& lines, int n);
 
 // A result label's caption where the exact answer is shown: the reduced fraction ("8/7", "-5/2",
 // "3"), or a dash where the exact answer has no unique solution.

@@ -9,7 +9,7 @@
 #include "core/text/read/look_alikes.h"
 #include "core/text/read/system_reader.h"
 #include "core/text/write/answer_text.h"
-#include "core/text/write/exact_notes.h"
+#include "core/text/write/exact_answer_text.h"
 #include "core/text/write/failure_report.h"
 
 namespace solver {
@@ -45,7 +45,7 @@ CommandAnswer Solved(const std::vector<std::string>& entries, int n, SolveMode m
 CommandAnswer AnswerText(std::string_view text, int n, const TextSource& source,
                          const EntriesAnswer& answer) {
   const PastedSystem pasted = ReadSystem(text, n, source);
-  if (!pasted.Accepted()) return ForTerminal({1, "", pasted.refusal + "\n"});
+  if (!pasted.Accepted()) return ForTerminal({1, "", pasted.refusal_text + "\n"});
   return ForTerminal(answer(pasted.entries));
 }
 

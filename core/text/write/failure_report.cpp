@@ -2,11 +2,13 @@
 
 #include "core/text/messages.h"
 #include "core/text/quoting.h"
+#include "core/text/wording.h"
+#include "core/text/write/failure_catalogue.h"
 
 namespace solver {
 namespace {
 
-constexpr std::string_view kRetry = "\nПоправете коефициентите и опитайте отново.";
+namespace catalogue = failure_catalogue;
 
 bool IsUnknown(Quantity quantity) {
   return quantity == Quantity::kX || quantity == Quantity::kY || quantity == Quantity::kZ;
@@ -19,48 +21,44 @@ std::string EditMenuName() {
   return name;
 }
 
-// How to change the entry the solve failed on, where the report is read.
-std::string ChangeEntry(std::string text, const std::string& entry, ReportReader reader) {
-  if (reader == ReportReader::kCommandLine) {
-    return text + "\nНапишете число за коефициента " + entry +
-           " в командния ред и опитайте отново.";
+std::string_view WhatPattern(const Failure& failure) {
+  if (failure.kind() == FailureKind::kConversion) {
+    if (failure.text().empty()) return catalogue::kEmptyEntry;
+    if (failure.text_fault() == TextFault::kZeroDenominator) {
+      return catalogue::kEntryZeroDenominator;
+    }
+    return catalogue::kEntryNotANumber;
   }
-  // Two lines, as the working shows the report in a column of fixed width.
-  return text + "\nЩракнете върху коефициента " + entry + " в прозореца (или в менюто: „" +
-         EditMenuName() + "“ › " + entry + "),\nвъведете число и опитайте отново.";
+  if (failure.entry()) return catalogue::kEntryTooLarge;
+  if (failure.quantity() && IsUnknown(*failure.quantity())) return catalogue::kUnknownTooLarge;
+  return catalogue::kDeterminantTooLarge;
+}
+
+// How to change the entry the solve failed on, where the report is read.
+std::string_view HowPattern(const Failure& failure, ReportReader reader) {
+  if (!failure.entry()) return catalogue::kChangeEntries;
+  return reader == ReportReader::kCommandLine ? catalogue::kChangeOnCommandLine
+                                              : catalogue::kChangeInWindow;
 }
 
 }  // namespace
 
 std::string FailureReportText(const Failure& failure, ReportReader reader) {
   const std::string place = failure.PlaceName();
-  const auto Retry = [&](std::string text) {
-    return failure.entry() ? ChangeEntry(std::move(text), place, reader)
-                           : text + std::string(kRetry);
-  };
   switch (failure.kind()) {
     case FailureKind::kConversion:
-      if (failure.text().empty()) {
-        return Retry("Коефициентът " + place + " е празен: не е въведено число.");
-      }
-      if (failure.text_fault() == TextFault::kZeroDenominator) {
-        return Retry("Коефициентът " + place + " не е число: " + QuotedText(failure.text()) +
-                     ": знаменателят на дробта е нула.");
-      }
-      return Retry("Коефициентът " + place + " не е число: " + QuotedText(failure.text()) + ".");
-    case FailureKind::kOverflow:
-      if (failure.entry()) {
-        return Retry("Коефициентът " + place +
-                     " е твърде голям по абсолютна стойност: " + QuotedText(failure.text()) + ".");
-      }
-      if (failure.quantity() && IsUnknown(*failure.quantity())) {
-        return Retry("Неизвестното " + place + " е твърде голямо по абсолютна стойност.");
-      }
-      return Retry("Детерминантата " + place + " е твърде голяма по абсолютна стойност.");
+    case FailureKind::kOverflow: {
+      const std::string text = QuotedText(failure.text());
+      const std::string menu = EditMenuName();
+      const std::initializer_list<Slot> slots = {
+          {"entry", place}, {"quantity", place}, {"text", text}, {"menu", menu}};
+      return Format(catalogue::kReport, {{"what", Format(WhatPattern(failure), slots)},
+                                         {"how", Format(HowPattern(failure, reader), slots)}});
+    }
     case FailureKind::kRefusedCall:
-      return "Операцията е отказана: " + place + ".";
+      return Format(catalogue::kRefusedCall, {{"call", place}});
   }
-  return "Неочаквана грешка.";
+  return std::string(catalogue::kUnexpected);
 }
 
 }  // namespace solver

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/solver/blanks.h"
 #include "core/solver/characters.h"
 #include "core/solver/failure.h"
-#include "core/solver/number_check.h"
 #include "core/solver/numbers.h"
 #include "core/text/read/equation_reader.h"
 #include "core/text/read/look_alikes.h"
@@ -16,20 +16,30 @@
 namespace solver {
 namespace {
 
-constexpr std::string_view kNoText = "?";
+// Written for the empty text, and after a text that is no number where the line could read as an
+// equation: no number, unknown or operator takes it.
+constexpr std::string_view kNoNumberMark = "?";
 
-// The value an entry solves with; nothing for a text that is no number.
-std::optional<double> ValueOf(const CoefficientEntry& entry) {
-  if (!entry.IsSet()) return 0.0;
-  if (NumberFailure(entry.Text())) return std::nullopt;
-  return TextToNumber(entry.Text(), {});
+// The value each entry of a row solves with, read once; nothing for a text that is no number.
+std::vector<std::optional<double>> RowValues(const CoefficientStore& store, int row) {
+  std::vector<std::optional<double>> values;
+  for (int column = 1; column <= store.n() + 1; ++column) {
+    const CoefficientEntry& entry = store.EntryAt(row, column);
+    if (!entry.IsSet()) {
+      values.emplace_back(0.0);
+      continue;
+    }
+    const NumberReading reading = ReadNumber(entry.Text());
+    values.push_back(reading.IsNumber() ? std::optional<double>(reading.value) : std::nullopt);
+  }
+  return values;
 }
 
 // A text that is no number, as the written line shows it; `marked`, it ends in "?", which no
 // number, unknown or operator takes, so that the line cannot read as an equation.
 std::string Shown(std::string_view text, bool marked) {
   text = TrimBlanks(text);
-  if (text.empty()) return std::string(kNoText);
+  if (text.empty()) return std::string(kNoNumberMark);
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
     const LookAlikeStep step = LookAlikeAt(text, at);
@@ -37,7 +47,7 @@ std::string Shown(std::string_view text, bool marked) {
         step.kind == LookAlike::kLineBreak ? std::string_view(" ") : text.substr(at, step.length);
     at += step.length;
   }
-  if (marked) shown += kNoText;
+  if (marked) shown += kNoNumberMark;
   return shown;
 }
 
@@ -83,16 +93,18 @@ void AppendTerm(std::string& line, bool minus, std::string_view term) {
   line += term;
 }
 
-// The row's equation, without its line break. `no_number` tells whether an entry of the row is
-// no number; `marked`, each such entry is written marked.
-std::string EquationLine(const CoefficientStore& store, int row, bool marked, bool& no_number) {
+// The row's equation, without its line break, from its entries and their values. `no_number`
+// tells whether an entry of the row is no number; `marked`, each such entry is written marked.
+std::string EquationLine(const CoefficientStore& store, int row,
+                         const std::vector<std::optional<double>>& values, bool marked,
+                         bool& no_number) {
   const int n = store.n();
   std::string line;
   no_number = false;
   for (int column = 1; column <= n; ++column) {
     const CoefficientEntry& entry = store.EntryAt(row, column);
     const std::string_view unknown = kUnknownNames[static_cast<std::size_t>(column - 1)];
-    const std::optional<double> value = ValueOf(entry);
+    const std::optional<double>& value = values[static_cast<std::size_t>(column - 1)];
     if (!value) {
       no_number = true;
       bool minus = false;
@@ -118,7 +130,7 @@ std::string EquationLine(const CoefficientStore& store, int row, bool marked, bo
   line += " = ";
   if (!constant.IsSet()) {
     line += "0";
-  } else if (ValueOf(constant)) {
+  } else if (values[static_cast<std::size_t>(n)]) {
     line += TrimBlanks(constant.Text());
   } else {
     no_number = true;
@@ -135,10 +147,11 @@ std::string EquationLine(const CoefficientStore& store, int row, bool marked, bo
 std::string SystemText(const CoefficientStore& store) {
   std::string text;
   for (int row = 1; row <= store.n(); ++row) {
+    const std::vector<std::optional<double>> values = RowValues(store, row);
     bool no_number = false;
-    std::string line = EquationLine(store, row, false, no_number);
+    std::string line = EquationLine(store, row, values, false, no_number);
     if (no_number && ReadEquation(line, 1, store.n()).Accepted()) {
-      line = EquationLine(store, row, true, no_number);
+      line = EquationLine(store, row, values, true, no_number);
     }
     text += line + "\n";
   }
