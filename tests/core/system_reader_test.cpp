@@ -690,7 +690,7 @@ TEST(SystemReaderTest, WhatIsNoLinearEquationIsSaidWhy) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadSystem(c.text, c.n).refusal, c.refusal);
+    EXPECT_EQ(ReadSystem(c.text, c.n).refusal_text, c.refusal);
   }
 }
 

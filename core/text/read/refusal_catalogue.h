@@ -237,25 +237,25 @@ inline constexpr std::string_view kConstantTooPrecise =
 // What makes a line no linear equation, or breaks its brackets.
 inline constexpr std::string_view kProductOfUnknowns =
     "{where}в {found} неизвестни се умножават помежду си, а системата трябва да е линейна: всеки "
-    "член е число или число по едно неизвестно. Поправете члена и {again}.";
+    "член е число или число по едно неизвестно. Поправете члена и {again}. {closing}";
 inline constexpr std::string_view kUnknownInDenominator =
     "{where}в {found} неизвестно стои под дробната черта, а в линейно уравнение се дели само на "
-    "число. Поправете члена и {again}.";
+    "число. Поправете члена и {again}. {closing}";
 inline constexpr std::string_view kPower =
     "{where}{found} е степен, а системата трябва да е линейна: неизвестните са само на първа "
-    "степен. Поправете члена и {again}.";
+    "степен. Поправете члена и {again}. {closing}";
 inline constexpr std::string_view kIndex =
     "{where}{found} е неизвестно с индекс, а неизвестните на системата са {unknowns}, без "
-    "индекси. Запишете неизвестните като {unknowns} и {again}.";
+    "индекси. Запишете неизвестните като {unknowns} и {again}. {closing}";
 inline constexpr std::string_view kUnclosedBracket =
     "{where}скобата „(“ не е затворена. Очаква се „)“ след съдържанието ѝ. Допишете затварящата "
-    "скоба и {again}.";
+    "скоба и {again}. {closing}";
 inline constexpr std::string_view kUnopenedBracket =
     "{where}скобата „)“ затваря скоба, която не е отворена. Махнете я или допишете отварящата "
-    "скоба и {again}.";
+    "скоба и {again}. {closing}";
 inline constexpr std::string_view kEmptyBrackets =
     "{where}скобите „()“ са празни. Очаква се израз в тях, например (x + y). Поправете скобите и "
-    "{again}.";
+    "{again}. {closing}";
 
 inline constexpr std::string_view kNotASystem = "{subject} не е система. {closing}";
 
