@@ -135,7 +135,7 @@ bool EndsWithSign(const PlainLine& line) {
 }
 
 bool StartsWithSign(const PlainLine& line) {
-  const std::string_view text = line.text.substr(FirstNonBlank(line.text));
+  const std::string_view text = std::string_view(line.text).substr(FirstNonBlank(line.text));
   return text.starts_with('+') || text.starts_with('-') || text.starts_with('=') ||
          text.starts_with(kMinusSign);
 }
