@@ -13,6 +13,8 @@ namespace solver::runtime {
 // back the first look. Its accessible description says in words all that it shows, and follows
 // every change.
 class PictureCanvas : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PictureCanvas(QWidget* parent = nullptr);
 
