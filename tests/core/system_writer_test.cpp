@@ -119,6 +119,13 @@ TEST(SystemTextTest, PastedBackRefusesWhatIsNoNumber) {
       {"TermsForACoefficient", {"1", "1", "1", "2y + 3", "0", "1"}, kNotANumber, {2, 6, 0}, "3?"},
       {"WordForAConstant", {"1", "1", "1", "1", "1", "inf"}, kForeignUnknown, {2, 9, 0}, "inf"},
       {"LineBreakOfAnotherKind", {"1", "\v2", "1", "1", "1", "1"}, kNotANumber, {1, 6, 0}, "2?"},
+      // A bullet before a line is left out where a whole text is read: the line alone would not
+      // read, but the text would, as 715x + y = 1.
+      {"BulletBeforeANumber",
+       {"\u2023715", "1", "1", "1", "1", "1"},
+       kNotANumber,
+       {1, 2, 0},
+       "715?"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "core/solver/numbers.h"
 #include "core/text/read/equation_reader.h"
 #include "core/text/read/look_alikes.h"
+#include "core/text/read/system_reader.h"
 #include "core/text/unknowns.h"
 
 namespace solver {
@@ -144,17 +145,27 @@ std::string EquationLine(const CoefficientStore& store, int row,
 // A text that is no number only because of a blank or a sign in it reads as a number once it
 // stands in an equation, where blanks may separate a sign from its number: "- 3" would be pasted
 // back as -3, and "2y + 3" for x as two terms. Such a row is written with its texts marked.
+// The lines together may still read as a system where each alone does not: the reader of a whole
+// text leaves out a bullet before a line, splits a line at ";" and joins a broken one, so
+// "‣715" for x is pasted back as 715. Then every row with such a text is written marked.
 std::string SystemText(const CoefficientStore& store) {
-  std::string text;
-  for (int row = 1; row <= store.n(); ++row) {
-    const std::vector<std::optional<double>> values = RowValues(store, row);
-    bool no_number = false;
-    std::string line = EquationLine(store, row, values, false, no_number);
-    if (no_number && ReadEquation(line, 1, store.n()).Accepted()) {
-      line = EquationLine(store, row, values, true, no_number);
+  const auto written = [&store](bool mark_all, bool& any_no_number) {
+    std::string text;
+    for (int row = 1; row <= store.n(); ++row) {
+      const std::vector<std::optional<double>> values = RowValues(store, row);
+      bool no_number = false;
+      std::string line = EquationLine(store, row, values, mark_all, no_number);
+      if (no_number && !mark_all && ReadEquation(line, 1, store.n()).Accepted()) {
+        line = EquationLine(store, row, values, true, no_number);
+      }
+      any_no_number = any_no_number || no_number;
+      text += line + "\n";
     }
-    text += line + "\n";
-  }
+    return text;
+  };
+  bool any_no_number = false;
+  const std::string text = written(false, any_no_number);
+  if (any_no_number && ReadSystem(text, store.n()).Accepted()) return written(true, any_no_number);
   return text;
 }
 
