@@ -76,6 +76,7 @@ TEST(CoordinateTextTest, IsExactWhereShortElseFourDigits) {
       {"0", "0"},
       {"9999", "9999"},
       {"1/3000", "1/3000"},
+      {"-1234/7", "−1234/7"},
       {"1/30000", "0,00003333"},
       {"10001/7", "1429"},
       {"12345", "12350"},
@@ -84,6 +85,7 @@ TEST(CoordinateTextTest, IsExactWhereShortElseFourDigits) {
       {"2e12/3", "6,667·10^11"},
       {"-1e-12/3", "−3,333·10^−13"},
       {"1e300", "1·10^300"},
+      {"99995e6", "1·10^11"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
@@ -107,6 +109,7 @@ TEST(FirstRangesTest, HoldThePointsWithRoomAtRoundBounds) {
       {"nothing", {}, 2, {"[-5, 5]", "[-5, 5]"}},
       {"origin", {{"0", "0"}}, 2, {"[-5, 5]", "[-5, 5]"}},
       {"far point alone", {{"1000", "1000"}}, 2, {"[920, 1080]", "[920, 1080]"}},
+      {"point at the origin's reach", {{"100", "-40"}}, 2, {"[-40, 140]", "[-100, 60]"}},
       {"tiny point", {{"1e-6", "2e-6"}}, 2, {"[-1/1000000, 1/500000]", "[-1/2000000, 1/400000]"}},
       {"parallel lines' nearest points",
        {{"0,5", "0,5"}, {"1,5", "1,5"}},
