@@ -130,6 +130,19 @@ TEST_F(WorkingWindowTest, TheLastStepShowsTheWholeWorkingAgain) {
   EXPECT_EQ(view.Choose(WorkingMethod::kCramer), "Заглавие cramer, показан изцяло.");
 }
 
+// Another method chosen at a later step starts again at its first.
+TEST_F(WorkingWindowTest, AnotherMethodStartsAtItsFirstStep) {
+  const auto working = [](WorkingMethod method) {
+    return "Заглавие " + std::string(MethodName(method)) +
+           "\n\nСистемата:\n  x = 1\n\nА\n\nБ\n\nВ\n";
+  };
+  WorkingView view(WorkingMethod::kGauss, working);
+  view.NextStep();
+  EXPECT_EQ(view.NextStep(), "Стъпка 2 от 3: Б");
+  EXPECT_EQ(view.Choose(WorkingMethod::kSubstitution), "Стъпка 1 от 3: А");
+  EXPECT_EQ(view.Text(), "Заглавие substitution\n\nСистемата:\n  x = 1\n\nА\n");
+}
+
 // The PDF holds the whole working of the method shown, whatever step the window is at.
 TEST_F(WorkingWindowTest, ThePdfHoldsTheMethodShown) {
   services_.chosen_files = {"/tmp/работа.pdf"};
