@@ -182,6 +182,9 @@ TEST(PictureCommandTest, EachLineOfTheSvgLiesOnItsEquation) {
     EXPECT_EQ(text.find("<image"), std::string::npos) << "vector shapes, no bitmap";
     const Svg svg = Parse(text);
     const auto [x_axis, y_axis] = Axes(svg);
+    // x grows to the right and y upwards, as on the board: the top grid line has the largest y.
+    EXPECT_LT(x_axis.value0, x_axis.value1);
+    EXPECT_GT(y_axis.value0, y_axis.value1);
     for (std::size_t row = 0; row < 2; ++row) {
       SCOPED_TRACE(row + 1);
       // The equation's line is the longest of its colour (the legend's sample is short).
