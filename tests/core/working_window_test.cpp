@@ -143,6 +143,14 @@ TEST_F(WorkingWindowTest, AnotherMethodStartsAtItsFirstStep) {
   EXPECT_EQ(view.Text(), "Заглавие substitution\n\nСистемата:\n  x = 1\n\nА\n");
 }
 
+// A working that is all opening, as one before any solve is, has no step to show.
+TEST_F(WorkingWindowTest, AWorkingWithoutStepsSaysSo) {
+  const auto working = [](WorkingMethod) { return std::string("Заглавие\n\nСистемата:\n"); };
+  WorkingView view(WorkingMethod::kGauss, working);
+  EXPECT_EQ(view.NextStep(), "Ходът на решението няма стъпки.");
+  EXPECT_EQ(view.Text(), "Заглавие\n\nСистемата:\n");
+}
+
 // The PDF holds the whole working of the method shown, whatever step the window is at.
 TEST_F(WorkingWindowTest, ThePdfHoldsTheMethodShown) {
   services_.chosen_files = {"/tmp/работа.pdf"};
