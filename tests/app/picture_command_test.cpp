@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/picture_painter.h"
@@ -246,6 +247,15 @@ TEST(PictureCommandTest, WritesEveryVerdictAsSvgOrPng) {
     const std::string svg = Slurp(path);
     EXPECT_NE(svg.find(std::string(">") + c.words + "</text>"), std::string::npos);
     EXPECT_EQ(svg.find("<image"), std::string::npos);
+    // The same line is drawn once: the second equation's colour marks only its legend.
+    if (std::string_view(c.words).starts_with("една и съща права")) {
+      const std::string second = runtime::LightPictureColours().equations[1].name().toStdString();
+      for (const Polyline& line : Parse(svg).lines) {
+        if (line.stroke == second) {
+          EXPECT_LT(std::hypot(line.x2 - line.x1, line.y2 - line.y1), 100);
+        }
+      }
+    }
   }
   const std::string png = TestFile("three.PNG");
   ASSERT_EQ(RunProgram(SOLVER_TRISOLVE, {"--picture", png, "--size", "640x480", "1", "0", "0", "1",
