@@ -1,14 +1,17 @@
 #include "runtime/worksheet_pdf.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "runtime/offscreen_application.h"
 #include "runtime/pdf_pages.h"
 #include "runtime/qt_text.h"
+#include "runtime/text_files.h"
 
 namespace solver::runtime {
 namespace {
@@ -302,15 +305,27 @@ WorksheetFilesProblem WriteWorksheetFilesWithoutDisplay(
     const std::vector<WorksheetContent>& versions, std::string_view sheet_path,
     std::string_view key_path, std::string_view program) {
   const OffscreenApplication application(program);
+  // The key is written first; where the sheet then fails, the key's file goes back as it was (or
+  // away, where there was none), so that a failure changes neither file.
+  std::optional<QByteArray> old_key;
   if (!key_path.empty()) {
+    QFile old(ToQString(key_path));
+    if (old.open(QIODevice::ReadOnly)) old_key = old.readAll();
     const FileProblem problem = WriteWorksheetPdf(versions, key_path, WorksheetParts::kKeys);
     if (problem != FileProblem::kNone) return {problem, std::string(key_path)};
   }
   const FileProblem problem = WriteWorksheetPdf(
       versions, sheet_path,
       key_path.empty() ? WorksheetParts::kSheetsAndKeys : WorksheetParts::kSheets);
-  if (problem != FileProblem::kNone) return {problem, std::string(sheet_path)};
-  return {};
+  if (problem == FileProblem::kNone) return {};
+  if (!key_path.empty()) {
+    if (old_key) {
+      WriteFileAtomically(ToQString(key_path), *old_key);
+    } else {
+      QFile::remove(ToQString(key_path));
+    }
+  }
+  return {problem, std::string(sheet_path)};
 }
 
 }  // namespace solver::runtime

@@ -734,8 +734,30 @@ TEST(ProgramTest, WritesVersionsAndTheirKeysApart) {
   std::stringstream kept;
   kept << left.rdbuf();
   EXPECT_EQ(kept.str(), "старият лист");
+  // A sheet that cannot be written leaves the key's old file as it was, or none where there was
+  // none: a key without its sheet would not match the sheet handed out.
+  {
+    std::ofstream old(key, std::ios::trunc);
+    old << "старите отговори";
+  }
+  const std::string new_key = base + "-нови-отговори.pdf";
+  for (const std::string& written : {key, new_key}) {
+    SCOPED_TRACE(written);
+    const ProcessResult sheet_failed = RunProgram(
+        SOLVER_BISOLVE, {"--worksheet", "10", "--key", written, "--output", "/няма/лист.pdf"});
+    EXPECT_EQ(sheet_failed.exit_code, 1);
+    EXPECT_EQ(sheet_failed.err,
+              "Работният лист не може да се запише в „/няма/лист.pdf“: папката му не "
+              "съществува.\n");
+  }
+  std::ifstream old_key(key);
+  std::stringstream key_kept;
+  key_kept << old_key.rdbuf();
+  EXPECT_EQ(key_kept.str(), "старите отговори");
+  EXPECT_FALSE(std::ifstream(new_key).good()) << "a key left behind";
   std::remove(sheet.c_str());
   std::remove(key.c_str());
+  std::remove(new_key.c_str());
 }
 
 // n equations as n arguments solve as the same system typed in any other form does.

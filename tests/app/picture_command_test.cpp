@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/picture_painter.h"
@@ -182,6 +183,9 @@ TEST(PictureCommandTest, EachLineOfTheSvgLiesOnItsEquation) {
     EXPECT_EQ(text.find("<image"), std::string::npos) << "vector shapes, no bitmap";
     const Svg svg = Parse(text);
     const auto [x_axis, y_axis] = Axes(svg);
+    // x grows to the right and y upwards, as on the board: the top grid line has the largest y.
+    EXPECT_LT(x_axis.value0, x_axis.value1);
+    EXPECT_GT(y_axis.value0, y_axis.value1);
     for (std::size_t row = 0; row < 2; ++row) {
       SCOPED_TRACE(row + 1);
       // The equation's line is the longest of its colour (the legend's sample is short).
@@ -243,6 +247,15 @@ TEST(PictureCommandTest, WritesEveryVerdictAsSvgOrPng) {
     const std::string svg = Slurp(path);
     EXPECT_NE(svg.find(std::string(">") + c.words + "</text>"), std::string::npos);
     EXPECT_EQ(svg.find("<image"), std::string::npos);
+    // The same line is drawn once: the second equation's colour marks only its legend.
+    if (std::string_view(c.words).starts_with("една и съща права")) {
+      const std::string second = runtime::LightPictureColours().equations[1].name().toStdString();
+      for (const Polyline& line : Parse(svg).lines) {
+        if (line.stroke == second) {
+          EXPECT_LT(std::hypot(line.x2 - line.x1, line.y2 - line.y1), 100);
+        }
+      }
+    }
   }
   const std::string png = TestFile("three.PNG");
   ASSERT_EQ(RunProgram(SOLVER_TRISOLVE, {"--picture", png, "--size", "640x480", "1", "0", "0", "1",

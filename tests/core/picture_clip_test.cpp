@@ -84,6 +84,9 @@ TEST(ClipPlaneTest, GivesTheSectionsCornersInOrder) {
       {"a face of the box",
        PlaneOf("1", "0", "0", "1"),
        {"(1, -1, -1)", "(1, 1, -1)", "(1, 1, 1)", "(1, -1, 1)"}},
+      {"the face behind",
+       PlaneOf("-2", "0", "0", "2"),
+       {"(-1, -1, -1)", "(-1, 1, -1)", "(-1, 1, 1)", "(-1, -1, 1)"}},
       {"slanted",
        PlaneOf("1", "1", "1", "0"),
        {"(-1, 0, 1)", "(0, -1, 1)", "(1, -1, 0)", "(1, 0, -1)", "(0, 1, -1)", "(-1, 1, 0)"}},
@@ -124,6 +127,7 @@ TEST(MeetingLineTest, IsThePairsLineInTheBox) {
       {"huge and tiny", PlaneOf("1e300", "0", "0", "0"), PlaneOf("0", "1e-300", "0", "0"),
        "(0, 0, -1) (0, 0, 1)"},
       {"outside the box", PlaneOf("1", "0", "0", "3"), PlaneOf("0", "1", "0", "0"), "none"},
+      {"touching a corner", PlaneOf("1", "1", "0", "2"), PlaneOf("0", "0", "1", "1"), "none"},
       {"parallel", PlaneOf("0", "0", "1", "0"), PlaneOf("0", "0", "2", "4"), "none"},
       {"one plane", PlaneOf("1", "2", "3", "4"), PlaneOf("2", "4", "6", "8"), "none"},
   };

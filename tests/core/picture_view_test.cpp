@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/exact/rational_text.h"
 #include "core/exact/rounding.h"
+#include "core/picture/picture_format.h"
 #include "core/picture/picture_numbers.h"
 #include "core/picture/view.h"
 #include "core/picture/view_choice.h"
@@ -76,6 +78,7 @@ TEST(CoordinateTextTest, IsExactWhereShortElseFourDigits) {
       {"0", "0"},
       {"9999", "9999"},
       {"1/3000", "1/3000"},
+      {"-1234/7", "−1234/7"},
       {"1/30000", "0,00003333"},
       {"10001/7", "1429"},
       {"12345", "12350"},
@@ -84,6 +87,7 @@ TEST(CoordinateTextTest, IsExactWhereShortElseFourDigits) {
       {"2e12/3", "6,667·10^11"},
       {"-1e-12/3", "−3,333·10^−13"},
       {"1e300", "1·10^300"},
+      {"99995e6", "1·10^11"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
@@ -107,6 +111,7 @@ TEST(FirstRangesTest, HoldThePointsWithRoomAtRoundBounds) {
       {"nothing", {}, 2, {"[-5, 5]", "[-5, 5]"}},
       {"origin", {{"0", "0"}}, 2, {"[-5, 5]", "[-5, 5]"}},
       {"far point alone", {{"1000", "1000"}}, 2, {"[920, 1080]", "[920, 1080]"}},
+      {"point at the origin's reach", {{"100", "-40"}}, 2, {"[-40, 140]", "[-100, 60]"}},
       {"tiny point", {{"1e-6", "2e-6"}}, 2, {"[-1/1000000, 1/500000]", "[-1/2000000, 1/400000]"}},
       {"parallel lines' nearest points",
        {{"0,5", "0,5"}, {"1,5", "1,5"}},
@@ -148,6 +153,47 @@ TEST(ViewTest, FitsZoomsAndPansExactly) {
   const View panned = Panned(square, 1, -2);
   EXPECT_EQ(Shown(panned.x), "[-4, 6]");
   EXPECT_EQ(Shown(panned.y), "[-7, 3]");
+}
+
+// A picture's file is told by its suffix, in any case, on a name of its own; its size is
+// WIDTHxHEIGHT, each side of 100 to 10000 pixels.
+TEST(PictureFormatTest, IsToldByTheSuffixAndTheSizeKeepsItsBounds) {
+  const struct {
+    const char* name;
+    const char* path;
+    std::optional<PictureFormat> format;
+  } kPaths[] = {
+      {"an SVG", "a.svg", PictureFormat::kSvg},
+      {"a PNG in capitals in a folder", "pictures/A.PNG", PictureFormat::kPng},
+      {"a bare suffix", ".svg", std::nullopt},
+      {"a bare suffix in a folder", "pictures/.png", std::nullopt},
+      {"another suffix last", "a.svg.jpg", std::nullopt},
+  };
+  for (const auto& c : kPaths) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictureFormatOf(c.path), c.format);
+  }
+  const struct {
+    const char* name;
+    const char* text;
+    std::optional<int> width;
+    std::optional<int> height;
+  } kSizes[] = {
+      {"the default", "800x600", 800, 600},
+      {"the least and the most sides", "100X10000", 100, 10000},
+      {"a times sign", "640\u00d7480", 640, 480},
+      {"a side too small", "99x600", std::nullopt, std::nullopt},
+      {"a side too large", "800x10001", std::nullopt, std::nullopt},
+      {"one side only", "800", std::nullopt, std::nullopt},
+      {"a sign", "+800x600", std::nullopt, std::nullopt},
+      {"a blank after it", "800x600 ", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.name);
+    const std::optional<PictureSize> size = PictureSizeOf(c.text);
+    EXPECT_EQ(size ? std::optional<int>(size->width) : std::nullopt, c.width);
+    EXPECT_EQ(size ? std::optional<int>(size->height) : std::nullopt, c.height);
+  }
 }
 
 }  // namespace

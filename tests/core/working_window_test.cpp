@@ -130,6 +130,27 @@ TEST_F(WorkingWindowTest, TheLastStepShowsTheWholeWorkingAgain) {
   EXPECT_EQ(view.Choose(WorkingMethod::kCramer), "Заглавие cramer, показан изцяло.");
 }
 
+// Another method chosen at a later step starts again at its first.
+TEST_F(WorkingWindowTest, AnotherMethodStartsAtItsFirstStep) {
+  const auto working = [](WorkingMethod method) {
+    return "Заглавие " + std::string(MethodName(method)) +
+           "\n\nСистемата:\n  x = 1\n\nА\n\nБ\n\nВ\n";
+  };
+  WorkingView view(WorkingMethod::kGauss, working);
+  view.NextStep();
+  EXPECT_EQ(view.NextStep(), "Стъпка 2 от 3: Б");
+  EXPECT_EQ(view.Choose(WorkingMethod::kSubstitution), "Стъпка 1 от 3: А");
+  EXPECT_EQ(view.Text(), "Заглавие substitution\n\nСистемата:\n  x = 1\n\nА\n");
+}
+
+// A working that is all opening, as one before any solve is, has no step to show.
+TEST_F(WorkingWindowTest, AWorkingWithoutStepsSaysSo) {
+  const auto working = [](WorkingMethod) { return std::string("Заглавие\n\nСистемата:\n"); };
+  WorkingView view(WorkingMethod::kGauss, working);
+  EXPECT_EQ(view.NextStep(), "Ходът на решението няма стъпки.");
+  EXPECT_EQ(view.Text(), "Заглавие\n\nСистемата:\n");
+}
+
 // The PDF holds the whole working of the method shown, whatever step the window is at.
 TEST_F(WorkingWindowTest, ThePdfHoldsTheMethodShown) {
   services_.chosen_files = {"/tmp/работа.pdf"};

@@ -109,6 +109,11 @@ TEST(TextbookTextTest, AnswerKeyGivesTheDeterminantsAndTheAnswer) {
        3,
        {"1", "0", "1", "1", "0", "1", "1", "1", "1", "1", "2", "5"},
        {"D = 0; Dx = −3; Dy = −3; Dz = 3", "Няма решение: уравнения 1, 2 и 3 си противоречат."}},
+      // Three parallel planes: any two contradict, the first two named.
+      {"EveryTwoContradict",
+       3,
+       {"1", "1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "3"},
+       {"D = 0; Dx = 0; Dy = 0; Dz = 0", "Няма решение: уравнения 1 и 2 си противоречат."}},
       // A leading minus of the general solution kept.
       {"InfinitelyManyWithOneParameter",
        2,
@@ -413,6 +418,7 @@ TEST(WorksheetTest, AMixIsReadByTheKindsNames) {
       {"integers", ReadMix::Problem::kForm, "integers"},
       {"integers=", ReadMix::Problem::kForm, "integers="},
       {"integers=+2", ReadMix::Problem::kForm, "integers=+2"},
+      {"integers=6,none=-1", ReadMix::Problem::kForm, "none=-1"},
       {"integers=2,", ReadMix::Problem::kForm, ""},
       {"integers=2 ", ReadMix::Problem::kForm, "integers=2 "},
       {"integers=2,decimals=1", ReadMix::Problem::kUnknownKind, "decimals=1"},
