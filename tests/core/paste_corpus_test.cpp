@@ -145,6 +145,8 @@ std::string KindName(RefusalKind kind) {
       return "kEquationCount";
     case RefusalKind::kCellCount:
       return "kCellCount";
+    case RefusalKind::kManyEquals:
+      return "kManyEquals";
     case RefusalKind::kNoEquals:
       return "kNoEquals";
     case RefusalKind::kNotANumber:

@@ -161,10 +161,26 @@ Reading ReadPlainText(std::string_view text, int n) {
   return {std::move(cells.entries), std::move(cells.places), std::nullopt};
 }
 
+// A refusal of LaTeX source names the source's line, but its column counts in the text typeset
+// from it, which may run past that line; a place beyond the source says its last line alone.
+void KeepWithinSource(std::string_view source, TextPlace& place) {
+  if (place.line == 0) return;
+  const std::vector<TextLine> lines = SplitLines(source);
+  if (place.line > lines.size()) {
+    place = {lines.size(), 0, 0};
+  } else if (place.column > CharacterCount(lines[place.line - 1].text) + 1) {
+    place.column = 0;
+  }
+}
+
 // LaTeX source is read as the text it typesets; a text in a wide encoding is refused as such
 // first, whatever bytes of it look like LaTeX.
 Reading ReadText(std::string_view text, int n) {
-  if (!WideEncoding(text) && IsLatexSource(text)) return ReadPlainText(LatexAsText(text), n);
+  if (!WideEncoding(text) && IsLatexSource(text)) {
+    Reading reading = ReadPlainText(LatexAsText(text), n);
+    if (reading.refusal) KeepWithinSource(text, reading.refusal->place);
+    return reading;
+  }
   return ReadPlainText(text, n);
 }
 
