@@ -146,7 +146,9 @@ class WrittenFormsWriter {
     return body + name;
   }
 
-  std::string Side(std::vector<Term>& terms) {
+  // `opens_line`: the side stands first on its line, where a hyphen and a blank before every
+  // equation are a list's bullets, as the reader takes them; there the hyphen keeps to its number.
+  std::string Side(std::vector<Term>& terms, bool opens_line) {
     if (terms.empty()) terms.push_back({false, "0"});
     for (std::size_t k = terms.size(); k > 1; --k) std::swap(terms[k - 1], terms[Below(k)]);
     std::string side;
@@ -154,8 +156,9 @@ class WrittenFormsWriter {
       const Term& term = terms[k];
       if (k == 0) {
         if (term.minus) {
-          side += Pick(kMinus);
-          side += Pick(kBlanks);
+          const std::string_view minus = Pick(kMinus);
+          side += minus;
+          if (!(opens_line && minus == "-")) side += Pick(kBlanks);
         } else if (Below(4) == 0) {
           side += "+";
         }
@@ -187,12 +190,12 @@ class WrittenFormsWriter {
       left.push_back(term);
     }
     std::string line(Pick(kPrefixes));
-    line += Side(left);
+    line += Side(left, line.empty());
     line += " ";
     line += Pick(kInvisible);
     line += Below(6) == 0 ? "\uFF1D" : "=";
     line += " ";
-    line += Side(right);
+    line += Side(right, false);
     line += Pick(kSuffixes);
     return line;
   }

@@ -107,6 +107,13 @@ std::size_t BulletLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
+// Whether the line as it stood opens with the ASCII character itself: a list writes its bullets
+// so, while a dash or a minus sign that the plain text reads as "-" is a sign ("– 1 + x = 0").
+bool OpensWith(std::string_view raw, char marker) {
+  const std::size_t at = FirstNonBlank(raw);
+  return at < raw.size() && raw[at] == marker;
+}
+
 // "* " or "- " before every equation of a list.
 char ListMarker(const std::vector<PlainTextLine>& lines) {
   char marker = 0;
@@ -117,7 +124,8 @@ char ListMarker(const std::vector<PlainTextLine>& lines) {
     const std::size_t at = FirstNonBlank(text);
     if (BulletLength(text, at) > 0) continue;
     if (at + 1 >= text.size() || (text[at] != '*' && text[at] != '-') ||
-        BlankLengthAt(text, at + 1) == 0 || (marker != 0 && text[at] != marker)) {
+        BlankLengthAt(text, at + 1) == 0 || (marker != 0 && text[at] != marker) ||
+        !OpensWith(line.raw, text[at])) {
       return 0;
     }
     marker = text[at];
