@@ -106,7 +106,7 @@ class LatexText {
     std::string_view group;
     if (word == "begin" || word == "end") {
       TakeGroup(text_, at, group);
-      // An array's column specification, "{cc|c}".
+      // An array's column layout, "{cc|c}".
       std::string_view columns;
       if (word == "begin" && group == "array") TakeGroup(text_, at, columns);
       return;

@@ -10,7 +10,7 @@ namespace solver {
 bool IsLatexSource(std::string_view text);
 
 // LaTeX source as the text it typesets, for the readers: "$", "\[ \]", "\begin{cases}",
-// "aligned" and "array" (with its column specification), "\left\{" and "\right." left out; "\\"
+// "aligned" and "array" (with its column layout), "\left\{" and "\right." left out; "\\"
 // ends a line; "&" aligns (a blank between the sides of an equation, a tab between a matrix's
 // cells); "\cdot" and "\times" are multiplication signs; "\frac{1}{2}" is 1/2 ("(x + y)/(2)"
 // where a part is more than a number or an unknown); "{,}" is a decimal comma, as Bulgarian
